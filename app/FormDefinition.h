@@ -1,0 +1,29 @@
+#pragma once
+
+#include <span>
+
+#include "ui/Form.h"
+
+namespace carrots {
+
+// The window's stored definition: its own properties and its elements in definition order.
+// The form is built from this data when it is created; members and handlers are bound by
+// the names given here.
+enum class ElementKind { Image, Label, Memo, CheckBox, Timer };
+
+struct ElementDefinition {
+  ElementKind kind;
+  const char* name;
+  ui::Rect bounds;  // unused by timers
+  bool visible;
+  const char* shows;     // an image's picture, a label's or tick box's caption
+  const ui::Font* font;  // labels only
+  const char* handler;   // click or timer handler, "" when none
+};
+
+constexpr int kTimerIntervalMs = 10;
+
+const ui::WindowProperties& windowProperties();
+std::span<const ElementDefinition> elementDefinitions();
+
+}  // namespace carrots

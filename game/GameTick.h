@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ui/Timer.h"
+
+namespace carrots {
+
+// Enables the timer when the current tick is the due tick.
+void SpawnDue(ui::TTimer& timer, std::int32_t now, std::int32_t due);
+
+// The kills counter's caption: "07/100", "42/100", "150/200", "250/???".
+std::string killsCounterText(std::int32_t kills);
+// The lives counter's caption: "2/3 Lives".
+std::string livesCounterText(std::int32_t lives);
+
+}  // namespace carrots

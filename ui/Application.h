@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "ui/Backend.h"
+
+namespace ui {
+
+class Error;
+
+// The program's title: the program file's name without its folder and without everything
+// from its first full stop on, every character after the first in lower case.
+std::string applicationTitle(const std::string& programPath);
+
+// The default error display's text: the message, with a full stop appended when its last
+// character's code is greater than that of the full stop.
+std::string errorDisplayText(const std::string& message);
+
+// The application object: title, the one dispatch point for every handler, and the modal
+// boxes, clock, beep and event pumping that the game uses.
+class Application {
+ public:
+  Application(Backend& backend, std::string title) : backend_(backend), title_(std::move(title)) {}
+
+  const std::string& Title() const { return title_; }
+  Backend& backend() { return backend_; }
+
+  // Runs a handler; an error escaping it ends the handler there and is shown by the
+  // default error display, after which the caller goes on.
+  void dispatch(const std::function<void()>& handler);
+  void showError(const Error& error);
+
+  void Terminate() { backend_.terminate(); }
+  void ProcessMessages() { backend_.processMessages(); }
+  std::uint32_t tickCount() { return backend_.tickCount(); }
+  void beep() { backend_.beep(); }
+  std::string InputBox(const std::string& caption, const std::string& prompt,
+                       const std::string& preset) {
+    return backend_.inputBox(caption, prompt, preset);
+  }
+  // The program's own message: the title as caption, one OK button.
+  void ShowMessage(const std::string& text) {
+    backend_.messageBox(title_, text, MessageIcon::None);
+  }
+
+ private:
+  Backend& backend_;
+  std::string title_;
+};
+
+}  // namespace ui

@@ -1,0 +1,85 @@
+#include "ui/Control.h"
+
+#include "ui/CheckBox.h"
+#include "ui/Form.h"
+#include "ui/Label.h"
+#include "ui/Memo.h"
+#include "ui/Timer.h"
+
+namespace ui {
+
+void Control::setVisible(bool visible) {
+  if (visible == visible_) return;
+  visible_ = visible;
+  owner().controlChanged(*this, bounds_);
+}
+
+void Control::setBounds(const Rect& bounds) {
+  if (bounds == bounds_) return;
+  const Rect old = bounds_;
+  bounds_ = bounds;
+  if (visible_) owner().controlChanged(*this, old);
+}
+
+void Control::contentChanged() {
+  if (visible_ || isWindowed()) owner().controlChanged(*this, bounds_);
+}
+
+TLabel::TLabel(Form& owner, std::string name, Rect bounds, bool visible, std::string caption,
+               Font font)
+    : Control(owner, std::move(name), Kind::Label, bounds, visible),
+      caption_(std::move(caption)),
+      font_(std::move(font)) {
+  autoSize();
+}
+
+void TLabel::autoSize() {
+  const Size extent = owner().backend().textExtent(font_, caption_);
+  setBounds({Left(), Top(), extent.width, extent.height});
+}
+
+void TLabel::setCaption(const std::string& caption) {
+  caption_ = caption;
+  contentChanged();
+  autoSize();
+}
+
+void TLabel::setFont(const Font& font) {
+  font_ = font;
+  contentChanged();
+  autoSize();
+}
+
+void TMemo::setLine(int i, std::string text) {
+  lines_.at(static_cast<std::size_t>(i)) = std::move(text);
+  contentChanged();
+}
+
+void TMemo::add(std::string text) {
+  lines_.push_back(std::move(text));
+  contentChanged();
+}
+
+void TMemo::clear() {
+  lines_.clear();
+  contentChanged();
+}
+
+void TMemo::setLines(std::vector<std::string> lines) {
+  lines_ = std::move(lines);
+  contentChanged();
+}
+
+void TCheckBox::setChecked(bool checked) {
+  if (checked == checked_) return;
+  checked_ = checked;
+  contentChanged();
+}
+
+void TTimer::setEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  owner().backend().timerEnabledChanged(*this);
+}
+
+}  // namespace ui

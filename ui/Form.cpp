@@ -1,0 +1,59 @@
+#include "ui/Form.h"
+
+#include <ranges>
+
+#include "ui/CheckBox.h"
+#include "ui/Timer.h"
+
+namespace ui {
+
+Component* Form::findComponent(const std::string& name) const {
+  for (const auto& component : components_)
+    if (component->name() == name) return component.get();
+  return nullptr;
+}
+
+std::vector<const Control*> Form::paintList(const Rect& area) const {
+  std::vector<const Control*> list;
+  for (const Control* control : controls_)
+    if (!control->isWindowed() && control->Visible() && control->bounds().intersects(area))
+      list.push_back(control);
+  return list;
+}
+
+Control* Form::elementAt(int x, int y) const {
+  for (Control* control : std::views::reverse(controls_))
+    if (control->isWindowed() && control->Visible() && control->bounds().contains(x, y))
+      return control;
+  for (Control* control : std::views::reverse(controls_))
+    if (!control->isWindowed() && control->Visible() && control->Enabled() &&
+        control->bounds().contains(x, y))
+      return control;
+  return nullptr;
+}
+
+void Form::mousePress(int x, int y, bool doubleClick) {
+  pressed_ = doubleClick ? nullptr : elementAt(x, y);
+}
+
+void Form::mouseRelease(int x, int y) {
+  Control* target = pressed_;
+  pressed_ = nullptr;
+  if (target == nullptr || !target->bounds().contains(x, y)) return;
+  if (target->kind() == Control::Kind::CheckBox) static_cast<TCheckBox*>(target)->toggle();
+  application_.dispatch(target->onClick());
+}
+
+void Form::fireTimer(TTimer& timer) {
+  if (timer.Enabled()) application_.dispatch(timer.onTimer());
+}
+
+void Form::controlChanged(Control& control, const Rect& oldBounds) {
+  if (control.isWindowed()) {
+    backend().windowedChanged(control);
+    return;
+  }
+  backend().invalidate(oldBounds.united(control.bounds()));
+}
+
+}  // namespace ui

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <algorithm>
+
+namespace ui {
+
+struct Size {
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const Size&, const Size&) = default;
+};
+
+// A rectangle in client-area pixels; right and bottom are exclusive.
+struct Rect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+
+  int right() const { return left + width; }
+  int bottom() const { return top + height; }
+  bool empty() const { return width <= 0 || height <= 0; }
+  bool contains(int x, int y) const { return x >= left && x < right() && y >= top && y < bottom(); }
+  bool intersects(const Rect& o) const {
+    return !empty() && !o.empty() && left < o.right() && o.left < right() && top < o.bottom() &&
+           o.top < bottom();
+  }
+  Rect united(const Rect& o) const {
+    if (empty()) return o;
+    if (o.empty()) return *this;
+    const int l = std::min(left, o.left);
+    const int t = std::min(top, o.top);
+    return {l, t, std::max(right(), o.right()) - l, std::max(bottom(), o.bottom()) - t};
+  }
+  friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+}  // namespace ui

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ui {
+
+// The game's text is 8-bit Windows-1252 (the score file, names, captions); the desktop
+// speaks UTF-8. A character that Windows-1252 cannot hold becomes "?".
+std::string utf8FromWindows1252(std::string_view text);
+std::string windows1252FromUtf8(std::string_view text);
+
+}  // namespace ui
