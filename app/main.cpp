@@ -1,1 +1,11 @@
-int main() {}
+// The program: start the desktop backend, build the game window, run until EXIT or close.
+#include "app/Unit1.h"
+#include "ui/qt/QtBackend.h"
+
+int main(int argc, char** argv) {
+  ui::qt::QtBackend backend(argc, argv);
+  ui::Application application(backend, ui::applicationTitle(argc > 0 ? argv[0] : "carrots"));
+  carrots::TForm1 form(application);
+  backend.attach(form);
+  return backend.run();
+}

@@ -1,1 +1,211 @@
+#include "ui/qt/WindowWidget.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+
+#include "ui/CheckBox.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
+#include "ui/Memo.h"
+#include "ui/Windows1252.h"
+
+namespace ui::qt {
+namespace {
+
+const QColor kWindowedBackground(203, 228, 254);
+
+QString fromGameText(const std::string& text) {
+  return QString::fromUtf8(utf8FromWindows1252(text));
+}
+
+QRect toQRect(const Rect& r) {
+  return {r.left, r.top, r.width, r.height};
+}
+
+// Draws the part of a picture placed at `origin` that lies inside both the element's
+// rectangle and the area being painted: a plain copy, no scaling and no clip.
+void blit(QPainter& painter, const QRect& element, const QRect& area, const QImage& image) {
+  const QRect shown = element.intersected(area).intersected(QRect(element.topLeft(), image.size()));
+  if (shown.isEmpty()) return;
+  painter.drawImage(shown.topLeft(), image, shown.translated(-element.topLeft()));
+}
+
+void drawPauseSign(QPainter& p, const QSize& size, const QColor& colour) {
+  const int bar = size.width() / 4;
+  const int top = size.height() / 8;
+  const int height = size.height() * 3 / 4;
+  p.fillRect(size.width() / 8, top, bar, height, colour);
+  p.fillRect(size.width() * 5 / 8, top, bar, height, colour);
+}
+
+void drawPlayTriangle(QPainter& p, const QSize& size, const QColor& colour) {
+  QPainterPath triangle;
+  triangle.moveTo(size.width() * 0.12, size.height() * 0.12);
+  triangle.lineTo(size.width() * 0.92, size.height() * 0.5);
+  triangle.lineTo(size.width() * 0.12, size.height() * 0.88);
+  triangle.closeSubpath();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.fillPath(triangle, colour);
+}
+
+}  // namespace
+
+WindowWidget::WindowWidget(Form& form, const FontCatalog& fonts) : form_(form), fonts_(fonts) {
+  setAttribute(Qt::WA_OpaquePaintEvent);  // every paint fills its whole area itself
+  setWindowTitle(QString::fromStdString(form.properties().caption));
+  QFont windowFont = fonts.qfont(form.properties().font);
+  setFont(windowFont);
+  createWindowedWidgets();
+}
+
+void WindowWidget::createWindowedWidgets() {
+  for (Control* control : form_.controls()) {
+    if (control->kind() == Control::Kind::Memo) {
+      auto* edit = new QPlainTextEdit(this);
+      edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+      auto* memo = static_cast<TMemo*>(control);
+      connect(edit, &QPlainTextEdit::textChanged, edit, [this, edit, memo] {
+        if (syncing_) return;
+        std::vector<std::string> lines;
+        for (const QString& line : edit->toPlainText().split(QLatin1Char('\n')))
+          lines.push_back(windows1252FromUtf8(line.toUtf8().toStdString()));
+        memo->linesEditedByUser(std::move(lines));
+      });
+      memos_[control] = edit;
+    } else if (control->kind() == Control::Kind::CheckBox) {
+      auto* box = static_cast<TCheckBox*>(control);
+      auto* widget = new QCheckBox(fromGameText(box->Caption()), this);
+      connect(widget, &QCheckBox::toggled, widget, [this, box](bool checked) {
+        if (!syncing_) box->checkedByUser(checked);
+      });
+      checkBoxes_[control] = widget;
+    } else {
+      continue;
+    }
+    QWidget* widget = memos_.contains(control) ? static_cast<QWidget*>(memos_[control])
+                                               : static_cast<QWidget*>(checkBoxes_[control]);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, kWindowedBackground);
+    palette.setColor(QPalette::Window, kWindowedBackground);
+    palette.setColor(QPalette::Button, kWindowedBackground);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+    syncWindowed(*control);
+  }
+  // Tab order follows definition order: Memo1, CheckBox1, CheckBox2.
+  QWidget* previous = nullptr;
+  for (Control* control : form_.controls()) {
+    QWidget* w = memos_.contains(control)        ? static_cast<QWidget*>(memos_[control])
+                 : checkBoxes_.contains(control) ? static_cast<QWidget*>(checkBoxes_[control])
+                                                 : nullptr;
+    if (w == nullptr) continue;
+    if (previous != nullptr) setTabOrder(previous, w);
+    previous = w;
+  }
+}
+
+void WindowWidget::syncWindowed(Control& control) {
+  syncing_ = true;
+  QWidget* widget = nullptr;
+  if (auto memo = memos_.find(&control); memo != memos_.end()) {
+    const auto& lines = static_cast<TMemo&>(control).lines();
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (i != 0) text += '\n';
+      text += lines[i];
+    }
+    const QString shown = fromGameText(text);
+    if (memo->second->toPlainText() != shown) memo->second->setPlainText(shown);
+    widget = memo->second;
+  } else if (auto box = checkBoxes_.find(&control); box != checkBoxes_.end()) {
+    box->second->setChecked(static_cast<TCheckBox&>(control).Checked());
+    widget = box->second;
+  }
+  if (widget != nullptr) {
+    widget->setGeometry(toQRect(control.bounds()));
+    widget->setVisible(control.Visible());
+  }
+  syncing_ = false;
+}
+
+QImage WindowWidget::renderLabel(const TLabel& label) const {
+  const QSize size(label.Width(), label.Height());
+  QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  const QColor colour = fonts_.color(label.font().color, palette());
+  switch (fonts_.substituteSymbol(label.font())) {
+    case FontCatalog::Symbol::Pause:
+      drawPauseSign(p, size, colour);
+      break;
+    case FontCatalog::Symbol::Play:
+      drawPlayTriangle(p, size, colour);
+      break;
+    case FontCatalog::Symbol::None: {
+      const QFont font = fonts_.qfont(label.font());
+      p.setFont(font);
+      p.setPen(colour);
+      p.drawText(0, QFontMetrics(font).ascent(), fromGameText(label.Caption()));
+      break;
+    }
+  }
+  return image;
+}
+
+const QImage& WindowWidget::labelImage(const TLabel& label) {
+  auto& cached = labelImages_[&label];
+  if (cached.image.isNull() || cached.caption != label.Caption() ||
+      !(cached.font == label.font()) ||
+      cached.image.size() != QSize(label.Width(), label.Height()).expandedTo(QSize(1, 1))) {
+    cached = {label.Caption(), label.font(), renderLabel(label)};
+  }
+  return cached.image;
+}
+
+void WindowWidget::paintEvent(QPaintEvent* event) {
+  const QRect area = event->rect();
+  QPainter painter(this);
+  painter.fillRect(area, fonts_.color(form_.properties().color, palette()));
+  for (const Control* control :
+       form_.paintList({area.x(), area.y(), area.width(), area.height()})) {
+    const QRect element = toQRect(control->bounds());
+    if (control->kind() == Control::Kind::Image) {
+      const auto* image = static_cast<const TImage*>(control);
+      blit(painter, element, area, pictures_.picture(image->picture(), image->Transparent()));
+    } else if (control->kind() == Control::Kind::Label) {
+      blit(painter, element, area, labelImage(*static_cast<const TLabel*>(control)));
+    }
+  }
+}
+
+void WindowWidget::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const QPoint at = event->position().toPoint();
+  form_.mousePress(at.x(), at.y());
+}
+
+void WindowWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const QPoint at = event->position().toPoint();
+  form_.mousePress(at.x(), at.y(), /*doubleClick=*/true);
+}
+
+void WindowWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const QPoint at = event->position().toPoint();
+  form_.mouseRelease(at.x(), at.y());
+}
+
+void WindowWidget::closeEvent(QCloseEvent* event) {
+  event->accept();
+  QCoreApplication::quit();
+}
+
+}  // namespace ui::qt

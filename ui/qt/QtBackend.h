@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+
+#include "ui/Backend.h"
+
+class QWidget;
+
+namespace ui {
+class Form;
+}
+
+namespace ui::qt {
+
+// The real backend: one top-level Qt window that paints the form's graphic elements, real
+// child widgets for the windowed ones, QTimers, Qt's modal boxes and its event loop.
+// Its header names no Qt type, so the game's program entry stays toolkit-free.
+class QtBackend : public Backend {
+ public:
+  // Starts Qt for the program; argc and argv are Qt's own (platform and display options).
+  QtBackend(int& argc, char** argv);
+  ~QtBackend() override;
+
+  // Creates the window for a form that has been built on this backend.
+  void attach(Form& form);
+  // Shows the window where the form's properties put it and runs the event loop until the
+  // program is told to terminate or the window is closed.
+  int run();
+  // Shows the window without running the loop (tests drive the loop themselves).
+  void show();
+  QWidget* window() const;
+
+  void timerEnabledChanged(TTimer& timer) override;
+  void invalidate(const Rect& area) override;
+  void windowedChanged(Control& control) override;
+  Size textExtent(const Font& font, const std::string& text) override;
+  std::string inputBox(const std::string& caption, const std::string& prompt,
+                       const std::string& preset) override;
+  void messageBox(const std::string& caption, const std::string& text, MessageIcon icon) override;
+  void beep() override;
+  std::uint32_t tickCount() override;
+  void processMessages() override;
+  void terminate() override;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace ui::qt

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QWidget>
+#include <string>
+#include <unordered_map>
+
+#include "ui/Form.h"
+#include "ui/qt/FontCatalog.h"
+#include "ui/qt/PictureCache.h"
+
+namespace ui {
+class TLabel;
+}
+
+namespace ui::qt {
+
+// The game window. It fills what needs repainting with the window colour and draws the
+// visible pictures and labels over it in definition order, each cut to its own rectangle;
+// the memo and tick boxes are child widgets above them all. Mouse presses on the painted
+// part go through the form's click routing.
+class WindowWidget : public QWidget {
+ public:
+  WindowWidget(Form& form, const FontCatalog& fonts);
+
+  // Brings a windowed element's widget in line with the element.
+  void syncWindowed(Control& control);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  struct LabelImage {
+    std::string caption;
+    ui::Font font;
+    QImage image;
+  };
+
+  const QImage& labelImage(const TLabel& label);
+  QImage renderLabel(const TLabel& label) const;
+  void createWindowedWidgets();
+
+  Form& form_;
+  const FontCatalog& fonts_;
+  PictureCache pictures_;
+  std::unordered_map<const TLabel*, LabelImage> labelImages_;
+  std::unordered_map<const Control*, QPlainTextEdit*> memos_;
+  std::unordered_map<const Control*, QCheckBox*> checkBoxes_;
+  bool syncing_ = false;
+};
+
+}  // namespace ui::qt
