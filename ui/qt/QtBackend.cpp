@@ -50,12 +50,21 @@ QtBackend::QtBackend(int& argc, char** argv) : impl_(std::make_unique<Impl>(argc
 QtBackend::~QtBackend() = default;
 
 void QtBackend::attach(Form& form) {
+  detach();
   impl_->form = &form;
   impl_->window = std::make_unique<WindowWidget>(form, impl_->fonts);
   const auto& properties = form.properties();
   impl_->window->setWindowIcon(QIcon(picturePath(properties.icon)));
   impl_->window->resize(properties.outer.width, properties.outer.height);
   impl_->window->move(properties.outer.left, properties.outer.top);
+}
+
+void QtBackend::detach() {
+  impl_->timers.clear();
+  impl_->window.reset();
+  impl_->form = nullptr;
+  impl_->dirty = QRect();
+  impl_->flushPosted = false;
 }
 
 QWidget* QtBackend::window() const {

@@ -23,6 +23,8 @@ class QtBackend : public Backend {
 
   // Creates the window for a form that has been built on this backend.
   void attach(Form& form);
+  // Closes the window and drops the timers; the form may then be destroyed.
+  void detach();
   // Shows the window where the form's properties put it and runs the event loop until the
   // program is told to terminate or the window is closed.
   int run();

@@ -1,0 +1,44 @@
+# Helpers for the end-to-end tests: the real program under Xvfb, driven by xdotool.
+# The window opens at screen (53, 139); without a window manager it has no frame, so a
+# client-area point (x, y) lies at screen (53 + x, 139 + y).
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# start_game BINARY: starts the game in the current folder and waits for its window.
+start_game() {
+  "$1" &
+  game_pid=$!
+  xdotool search --sync --onlyvisible --name '^Form1$' >/dev/null || fail "no game window"
+  sleep 0.5
+}
+
+# click_client X Y: a left click at a client-area point.
+click_client() {
+  xdotool mousemove $((53 + $1)) $((139 + $2)) click 1
+}
+
+# screenshot FILE
+screenshot() { import -window root "$1"; }
+
+# pixel FILE X Y: prints "r g b" of a client-area point.
+pixel() {
+  convert "$1" -format "%[fx:int(255*p{$((53 + $2)),$((139 + $3))}.r)] %[fx:int(255*p{$((53 + $2)),$((139 + $3))}.g)] %[fx:int(255*p{$((53 + $2)),$((139 + $3))}.b)]\n" info:
+}
+
+# expect_pixel FILE X Y TEST DESCRIPTION: TEST is an arithmetic expression over r, g, b.
+expect_pixel() {
+  local r g b
+  read -r r g b < <(pixel "$1" "$2" "$3")
+  (( $4 )) || fail "$5: pixel ($2, $3) is $r $g $b"
+}
+
+# wait_for_exit SECONDS: waits for the game to end; prints its exit status.
+wait_for_exit() {
+  local waited=0
+  while kill -0 "$game_pid" 2>/dev/null; do
+    sleep 0.1
+    waited=$((waited + 1))
+    [ "$waited" -gt $(( $1 * 10 )) ] && { kill "$game_pid"; fail "the game did not end"; }
+  done
+  wait "$game_pid"
+}
