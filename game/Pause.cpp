@@ -1,10 +1,33 @@
-// Pause and resume.
+// Pause and resume. The pause keeps no flag: the timers' states are the pause.
+#include <utility>
+
 #include "app/Unit1.h"
 
 namespace carrots {
+namespace {
 
-void TForm1::Label13Click() {}
+constexpr int kShotRestLeft = 200;  // px; a shot anywhere else is in flight
 
-void TForm1::Label15Click() {}
+}  // namespace
+
+void TForm1::Label13Click() {
+  for (TTimer* timer : {formtimer, Timergegner1, Timergegner2, Timergegner3, Timergegner4,
+                        Timergegner11, Timergegner21, Timergegner31, Timergegner41, Timershoot1,
+                        Timershoot2, Timershoot3, Timershoot4})
+    timer->setEnabled(false);
+}
+
+void TForm1::Label15Click() {
+  // Every bunny timer, also of bunnies waiting hidden: they show up and walk in at once.
+  for (TTimer* timer : {formtimer, Timergegner1, Timergegner2, Timergegner3, Timergegner4,
+                        Timergegner11, Timergegner21, Timergegner31, Timergegner41})
+    timer->setEnabled(true);
+  const std::pair<TImage*, TTimer*> shots[] = {{munition1, Timershoot1},
+                                               {munition2, Timershoot2},
+                                               {munition3, Timershoot3},
+                                               {munition4, Timershoot4}};
+  for (const auto& [shot, timer] : shots)
+    if (shot->Left() != kShotRestLeft) timer->setEnabled(true);
+}
 
 }  // namespace carrots
