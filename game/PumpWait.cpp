@@ -1,0 +1,20 @@
+// The busy wait of a kill, handling events as it waits.
+#include "game/PumpWait.h"
+
+#include "app/Unit1.h"
+
+namespace carrots {
+
+void PumpWait(TForm1& form, std::int32_t waitMs) {
+  GameVariables& vars = form.vars;
+  ui::Application& application = form.application();
+  vars.waitStart = application.tickCount();
+  do {
+    vars.waitLatest = application.tickCount();
+    application.ProcessMessages();
+    // Read after the events ran: a nested wait has replaced both readings by then. The
+    // clock wraps after 49 days, so the difference is taken modulo 2^32.
+  } while (static_cast<std::int32_t>(vars.waitLatest - vars.waitStart) < waitMs);
+}
+
+}  // namespace carrots
