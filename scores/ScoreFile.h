@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace carrots {
 
@@ -9,10 +10,25 @@ namespace carrots {
 // line per life lost or level completed. Every failure raises ui::InOutError.
 inline constexpr const char* kScoreFileName = "file1.txt";
 
-// Appends one record line: name, 25 spaces, time, 31 spaces, kills, CR LF.
+// The two heading lines, without their CR LF: titles for a person reading the file.
+inline constexpr std::string_view kHeadingLine1 =
+    "   Name                       Time                            Kills";
+inline constexpr std::string_view kHeadingLine2 =
+    "   ---------------------------------------------------------------------------";
+inline constexpr std::string_view kLineEnd = "\r\n";
+
+inline constexpr std::size_t kNameLength = 5;  // characters of a name, at most
+
+// Name, 25 spaces, time, 31 spaces, kills, CR LF. A control character in the name would
+// break or forge record lines, so each one (codes below 32, and 127) is written as "?".
+std::string ScoreRecordLine(const std::string& name, std::int32_t time, std::int32_t kills);
+
+// Appends one record line, on disk when it returns. A missing file is created with its
+// heading lines first. When the last line has no line end, one is written before the
+// record. A failed append leaves the file as it was.
 void AppendScoreRecord(const std::string& name, std::int32_t time, std::int32_t kills);
 
-// Creates the file, or empties it, with its two heading lines.
+// Creates the file, or empties it, with its two heading lines; on disk when it returns.
 void CreateScoreFile();
 
 }  // namespace carrots

@@ -1,0 +1,390 @@
+// The score file: its exact bytes, reading it back, and every error the game can meet.
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <limits>
+
+#include "scores/InOutErrors.h"
+#include "scores/ScoreFile.h"
+#include "scores/ScoreReader.h"
+#include "tests/support/TempWorkingDir.h"
+#include "ui/Errors.h"
+
+namespace {
+
+using carrots::AppendScoreRecord;
+using carrots::CreateScoreFile;
+using carrots::ReadScoreRecords;
+using carrots::ScoreRecord;
+
+const std::string kHeadings =
+    "   Name                       Time                            Kills\r\n"
+    "   ---------------------------------------------------------------------------\r\n";
+const std::string kGap25(25, ' ');
+const std::string kGap31(31, ' ');
+
+std::string tomLine() {
+  return "Tom" + kGap25 + "1234" + kGap31 + "57\r\n";
+}
+
+// The code of the input/output error that `operation` raises, or 0 when it raises none.
+int errorCodeOf(const std::function<void()>& operation) {
+  try {
+    operation();
+  } catch (const ui::InOutError& error) {
+    return error.code();
+  }
+  return 0;
+}
+
+std::string messageOf(const std::function<void()>& operation) {
+  try {
+    operation();
+  } catch (const ui::InOutError& error) {
+    return error.what();
+  }
+  return "";
+}
+
+constexpr int kChildCouldNotDrop = 200;
+constexpr int kChildOtherFailure = 201;
+constexpr uid_t kNobody = 65534;
+
+// Runs `body` in a forked child (as the user "nobody" when asked, since root passes every
+// permission check) and returns the error code it raised, 0 for none.
+int errorCodeInChild(const std::function<void()>& body, bool unprivileged) {
+  const pid_t child = fork();
+  if (child == 0) {
+    if (unprivileged &&
+        (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
+      _exit(kChildCouldNotDrop);
+    try {
+      _exit(errorCodeOf(body));
+    } catch (...) {
+      _exit(kChildOtherFailure);
+    }
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+class ScoreFile : public ::testing::Test {
+ protected:
+  testing_support::TempWorkingDir dir;
+
+  std::string bytes() const { return dir.read(carrots::kScoreFileName); }
+  void write(const std::string& content) const { dir.write(carrots::kScoreFileName, content); }
+};
+
+// --- writing --------------------------------------------------------------------------
+
+TEST_F(ScoreFile, CreateWritesTheTwoHeadingLinesAnd149BytesOverAnyContent) {
+  CreateScoreFile();
+  EXPECT_EQ(bytes(), kHeadings);
+  EXPECT_EQ(bytes().size(), 149u);
+  write(kHeadings + tomLine() + tomLine() + "garbage");
+  CreateScoreFile();
+  EXPECT_EQ(bytes(), kHeadings);
+}
+
+TEST_F(ScoreFile, CreateThenAppendGivesThe216ByteExample) {
+  CreateScoreFile();
+  AppendScoreRecord("Tom", 1234, 57);
+  EXPECT_EQ(bytes(), kHeadings + tomLine());
+  EXPECT_EQ(bytes().size(), 216u);
+}
+
+TEST_F(ScoreFile, RecordLinesHoldNameGapsAndDecimalNumbers) {
+  struct Case {
+    std::string name;
+    std::int32_t time, kills;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"Tom", 1234, 57, "Tom" + kGap25 + "1234" + kGap31 + "57\r\n"},
+      {"", 0, 0, kGap25 + "0" + kGap31 + "0\r\n"},
+      {"Peter", 7, 100, "Peter" + kGap25 + "7" + kGap31 + "100\r\n"},
+      {"A B", -5, -2147483647 - 1, "A B" + kGap25 + "-5" + kGap31 + "-2147483648\r\n"},
+      {"J\xF6rg", 2147483647, 3, "J\xF6rg" + kGap25 + "2147483647" + kGap31 + "3\r\n"},
+      // Control characters would break or forge lines.
+      {"a\r\nb", 1, 2, "a??b" + kGap25 + "1" + kGap31 + "2\r\n"},
+      {"\t\x7f\x1f\x01", 1, 2, "????" + kGap25 + "1" + kGap31 + "2\r\n"},
+      // A longer name would push its tail into the time field.
+      {"Maximilian", 1, 2, "Maxim" + kGap25 + "1" + kGap31 + "2\r\n"},
+  };
+  for (const Case& c : cases) {
+    write(kHeadings);
+    AppendScoreRecord(c.name, c.time, c.kills);
+    EXPECT_EQ(bytes(), kHeadings + c.line) << c.name;
+  }
+}
+
+TEST_F(ScoreFile, AppendOnAMissingFileCreatesItWithTheHeadingLines) {
+  ASSERT_FALSE(dir.exists(carrots::kScoreFileName));
+  AppendScoreRecord("Tom", 1234, 57);
+  EXPECT_EQ(bytes(), kHeadings + tomLine());
+}
+
+TEST_F(ScoreFile, AppendEndsAnUnfinishedLastLineFirst) {
+  const std::string unfinished = kHeadings + "Tom" + kGap25 + "1234" + kGap31 + "57";
+  const std::pair<std::string, std::string> cases[] = {
+      {unfinished, unfinished + "\r\n" + tomLine()},
+      {kHeadings + "x\r", kHeadings + "x\r\r\n" + tomLine()},
+      {kHeadings + "x\n", kHeadings + "x\n" + tomLine()},  // LF alone already ends it
+      {"", tomLine()},                                     // an empty file has no line
+  };
+  for (const auto& [before, after] : cases) {
+    write(before);
+    AppendScoreRecord("Tom", 1234, 57);
+    EXPECT_EQ(bytes(), after);
+  }
+  write(unfinished);
+  AppendScoreRecord("Tom", 1234, 57);
+  const std::vector<ScoreRecord> records = ReadScoreRecords();
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[1].kills, 57);
+}
+
+// The file may only grow by 10 more bytes: the write is cut short.
+TEST_F(ScoreFile, AFailedAppendLeavesTheFileAsItWas) {
+  const std::string before = kHeadings + tomLine();
+  write(before);
+  auto appendWithLittleRoom = [&] {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{before.size() + 10, before.size() + 10};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    AppendScoreRecord("Anna", 99, 12);
+  };
+  EXPECT_EQ(errorCodeInChild(appendWithLittleRoom, false), 101);
+  EXPECT_EQ(bytes(), before);
+
+  // A file created by the append itself is removed again: it was missing before.
+  std::filesystem::remove(dir.path() / carrots::kScoreFileName);
+  auto appendWithNoRoom = [] {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{100, 100};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    AppendScoreRecord("Anna", 99, 12);
+  };
+  EXPECT_EQ(errorCodeInChild(appendWithNoRoom, false), 101);
+  EXPECT_FALSE(dir.exists(carrots::kScoreFileName));
+}
+
+// --- reading --------------------------------------------------------------------------
+
+TEST_F(ScoreFile, ReadingGivesBackTheWrittenRecordsWithTheirNamesFilledTo5) {
+  CreateScoreFile();
+  AppendScoreRecord("Tom", 1234, 57);
+  AppendScoreRecord("", 0, 3);
+  AppendScoreRecord("Peter", -1, -2);
+  const std::vector<ScoreRecord> records = ReadScoreRecords();
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[0].name, "Tom  ");
+  EXPECT_EQ(records[0].time, 1234);
+  EXPECT_EQ(records[0].kills, 57);
+  EXPECT_EQ(records[1].name, "     ");
+  EXPECT_EQ(records[1].kills, 3);
+  EXPECT_EQ(records[2].name, "Peter");
+  EXPECT_EQ(records[2].time, -1);
+  EXPECT_EQ(records[2].kills, -2);
+}
+
+TEST_F(ScoreFile, OddRecordLinesReadByTheRules) {
+  struct Case {
+    const char* what;
+    std::string records;  // after the heading lines
+    std::vector<std::tuple<std::string, std::int32_t, std::int32_t>> expected;
+  };
+  const std::string thirtyTwoZeros(32, '0');
+  const Case cases[] = {
+      {"blank last line", tomLine() + "\r\n", {{"Tom  ", 1234, 57}, {"", 0, 0}}},
+      {"no line end at the end", "Tom   1234 57", {{"Tom  ", 1234, 57}}},
+      {"hexadecimal",
+       "abcde $1F 0x10\r\nfghij -$10 0XfF\r\n",
+       {{"abcde", 31, 16}, {"fghij", -16, 255}}},
+      {"32-bit limits",
+       "a     2147483647 -2147483648\r\nb     -$80000000 +7\r\n",
+       {{"a    ", 2147483647, -2147483647 - 1}, {"b    ", -2147483647 - 1, 7}}},
+      {"short name stops at the line end", "Tom\r\n", {{"Tom", 0, 0}}},
+      {"missing kills taken from the next line",
+       "Tom   1234\r\n57 junk\r\nnext  1 2\r\n",
+       {{"Tom  ", 1234, 57}, {"next ", 1, 2}, {"", 0, 0}}},
+      {"lone CR is a character", "ab\rcd 5 6\r\n", {{"ab\rcd", 5, 6}}},
+      {"LF alone ends a line", "ab\n   5 6\n", {{"ab", 5, 6}, {"", 0, 0}}},
+      {"a number field is at most 32 characters",
+       "x     " + thirtyTwoZeros + "9\r\n",
+       {{"x    ", 0, 9}}},
+      {"control bytes separate numbers",
+       "n\x01\x02\x03\x04\x05\t7\x1f\x0b"
+       "8\r\n",
+       {{"n\x01\x02\x03\x04", 7, 8}}},
+  };
+  for (const Case& c : cases) {
+    write(kHeadings + c.records);
+    const std::vector<ScoreRecord> records = ReadScoreRecords();
+    ASSERT_EQ(records.size(), c.expected.size()) << c.what;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      const auto& [name, time, kills] = c.expected[i];
+      EXPECT_EQ(records[i].name, name) << c.what << " #" << i;
+      EXPECT_EQ(records[i].time, time) << c.what << " #" << i;
+      EXPECT_EQ(records[i].kills, kills) << c.what << " #" << i;
+    }
+  }
+}
+
+TEST_F(ScoreFile, NoRecordsInAMissingFileOrOneOfFewerThanThreeLines) {
+  EXPECT_TRUE(ReadScoreRecords().empty());
+  EXPECT_FALSE(dir.exists(carrots::kScoreFileName));  // reading creates nothing
+  for (const std::string content : {"", "one line", "one line\r\n", "a\r\nb", "a\r\nb\r\n"}) {
+    write(content);
+    EXPECT_TRUE(ReadScoreRecords().empty()) << content;
+  }
+}
+
+TEST(ScoreInteger, AcceptsSignedDecimalAndHexadecimalIn32BitsOnly) {
+  const std::pair<const char*, std::optional<std::int32_t>> cases[] = {
+      {"0", 0},
+      {"-0", 0},
+      {"+12", 12},
+      {"007", 7},
+      {"$ff", 255},
+      {"0x7FFFFFFF", 2147483647},
+      {"-0x80000000", -2147483647 - 1},
+      {"2147483647", 2147483647},
+      {"-2147483648", -2147483647 - 1},
+      {"2147483648", std::nullopt},
+      {"-2147483649", std::nullopt},
+      {"$80000000", std::nullopt},
+      {"99999999999999999999999999999999", std::nullopt},
+      {"12a4", std::nullopt},
+      {"abc", std::nullopt},
+      {"-", std::nullopt},
+      {"+", std::nullopt},
+      {"$", std::nullopt},
+      {"0x", std::nullopt},
+      {"$-1", std::nullopt},
+      {"--1", std::nullopt},
+      {"1.5", std::nullopt},
+      {"\xE9", std::nullopt},
+  };
+  for (const auto& [text, value] : cases)
+    EXPECT_EQ(carrots::ParseScoreInteger(text), value) << text;
+}
+
+// The bad record raises only once its line is skipped, so the reader stands on the next.
+TEST_F(ScoreFile, LettersInANumberFieldRaise106AfterTheLineIsSkipped) {
+  write(kHeadings + "Tom   12a4 57\r\nAnn   5 6\r\n");
+  std::optional<carrots::ScoreReader> reader = carrots::ScoreReader::OpenIfPresent();
+  ASSERT_TRUE(reader);
+  reader->skipLine();
+  reader->skipLine();
+  EXPECT_EQ(errorCodeOf([&] { reader->ReadScoreRecord(); }), 106);
+  const ScoreRecord next = reader->ReadScoreRecord();
+  EXPECT_EQ(next.name, "Ann  ");
+  EXPECT_EQ(next.time, 5);
+  EXPECT_EQ(next.kills, 6);
+  EXPECT_TRUE(reader->eof());
+  EXPECT_EQ(messageOf(ReadScoreRecords), "Invalid numeric input");
+}
+
+TEST_F(ScoreFile, OverflowingFieldsRaise106) {
+  for (const std::string line : {"a     2147483648 1\r\n", "a     1 -2147483649\r\n"}) {
+    write(kHeadings + line);
+    EXPECT_EQ(errorCodeOf(ReadScoreRecords), 106) << line;
+  }
+}
+
+// --- errors ---------------------------------------------------------------------------
+
+TEST_F(ScoreFile, AFolderCarryingTheNameIsRefusedWithCode5) {
+  std::filesystem::create_directory(dir.path() / carrots::kScoreFileName);
+  EXPECT_EQ(messageOf([] { AppendScoreRecord("Tom", 1, 2); }), "File access denied");
+  EXPECT_EQ(errorCodeOf(CreateScoreFile), 5);
+  EXPECT_EQ(errorCodeOf(ReadScoreRecords), 5);
+}
+
+TEST_F(ScoreFile, APipeCarryingTheNameIsRefusedWithoutWaiting) {
+  ASSERT_EQ(mkfifo(carrots::kScoreFileName, 0666), 0);
+  EXPECT_EQ(errorCodeOf(ReadScoreRecords), 5);
+  EXPECT_EQ(errorCodeOf([] { AppendScoreRecord("Tom", 1, 2); }), 5);
+}
+
+// Root passes every permission check, so these run as the unprivileged user "nobody"; the
+// folder stays root's, readable but not writable for nobody.
+TEST_F(ScoreFile, AFileTheUserMayNotWriteOrReadIsRefusedWithCode5) {
+  std::filesystem::permissions(dir.path(), std::filesystem::perms(0755));
+  write(kHeadings + tomLine());
+  ASSERT_EQ(chmod(carrots::kScoreFileName, 0444), 0);
+  auto append = [] { AppendScoreRecord("Ann", 1, 2); };
+  const int appendCode = errorCodeInChild(append, true);
+  if (appendCode == kChildCouldNotDrop) GTEST_SKIP() << "cannot switch to an unprivileged user";
+  EXPECT_EQ(appendCode, 5);
+  EXPECT_EQ(errorCodeInChild(CreateScoreFile, true), 5);
+  EXPECT_EQ(errorCodeInChild(ReadScoreRecords, true), 0);  // reading is still allowed
+  EXPECT_EQ(bytes(), kHeadings + tomLine());
+
+  ASSERT_EQ(chmod(carrots::kScoreFileName, 0200), 0);
+  EXPECT_EQ(errorCodeInChild(ReadScoreRecords, true), 5);
+}
+
+TEST_F(ScoreFile, ARemovedWorkingFolderRaisesCode3) {
+  const std::filesystem::path gone = dir.path() / "gone";
+  std::filesystem::create_directory(gone);
+  std::filesystem::current_path(gone);
+  std::filesystem::remove(gone);
+  EXPECT_EQ(messageOf([] { AppendScoreRecord("Tom", 1, 2); }), "Invalid filename");
+  EXPECT_EQ(errorCodeOf(CreateScoreFile), 3);
+  EXPECT_EQ(errorCodeOf(ReadScoreRecords), 3);
+}
+
+TEST_F(ScoreFile, NoFreeFileHandleRaisesCode4) {
+  write(kHeadings);
+  auto withEveryHandleTaken = [](const std::function<void()>& operation) {
+    return [operation] {
+      constexpr rlim_t kHandles = 32;
+      const rlimit limit{kHandles, kHandles};
+      setrlimit(RLIMIT_NOFILE, &limit);
+      while (dup(0) >= 0) {
+      }
+      operation();
+    };
+  };
+  EXPECT_EQ(errorCodeInChild(withEveryHandleTaken([] { AppendScoreRecord("a", 1, 2); }), false), 4);
+  EXPECT_EQ(errorCodeInChild(withEveryHandleTaken(CreateScoreFile), false), 4);
+  EXPECT_EQ(errorCodeInChild(withEveryHandleTaken(ReadScoreRecords), false), 4);
+  EXPECT_EQ(bytes(), kHeadings);
+}
+
+TEST(InOutErrorMessages, OtherCodesShowTheirNumber) {
+  const std::pair<int, const char*> cases[] = {
+      {2, "File not found"},
+      {3, "Invalid filename"},
+      {4, "Too many open files"},
+      {5, "File access denied"},
+      {100, "Read beyond end of file"},
+      {101, "Disk full"},
+      {106, "Invalid numeric input"},
+      {32, "I/O error 32"},
+      {112, "I/O error 112"},
+  };
+  for (const auto& [code, message] : cases) {
+    try {
+      carrots::RaiseInOutError(code);
+      ADD_FAILURE() << "nothing raised for " << code;
+    } catch (const ui::InOutError& error) {
+      EXPECT_EQ(error.code(), code);
+      EXPECT_STREQ(error.what(), message);
+    }
+  }
+}
+
+}  // namespace
