@@ -11,13 +11,26 @@
 
 namespace qt_testing {
 
-// One Qt backend for the whole test program: Qt allows one application object per process.
+// One Qt backend for the whole test program, since Qt allows one application object per
+// process. It is made before the first test and taken down after the last, while Qt's own
+// globals still exist: tearing it down during the program's exit crashes inside Qt.
+class QtEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    static int argc = 1;
+    static char name[] = "qt_backend_test";
+    static char* argv[] = {name, nullptr};
+    backend_ = std::make_unique<ui::qt::QtBackend>(argc, argv);
+  }
+  void TearDown() override { backend_.reset(); }
+  static ui::qt::QtBackend& backend() { return *backend_; }
+
+ private:
+  static inline std::unique_ptr<ui::qt::QtBackend> backend_;
+};
+
 inline ui::qt::QtBackend& sharedBackend() {
-  static int argc = 1;
-  static char name[] = "qt_backend_test";
-  static char* argv[] = {name, nullptr};
-  static ui::qt::QtBackend backend(argc, argv);
-  return backend;
+  return QtEnvironment::backend();
 }
 
 // Lets Qt handle everything pending, posted repaints included.
