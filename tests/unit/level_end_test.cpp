@@ -1,0 +1,394 @@
+// Level completion, life loss and game over, with the name prompt scripted per test.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/LevelEnd.h"
+#include "scores/ScoreFile.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/TempWorkingDir.h"
+
+namespace {
+
+using testing_support::clickOn;
+using testing_support::tick;
+
+constexpr std::size_t kHeadingBytes = 149;  // the score file's two heading lines with CR LF
+
+// One record line as the score file holds it.
+std::string record(const std::string& name, std::int32_t time, std::int32_t kills) {
+  return name + std::string(25, ' ') + std::to_string(time) + std::string(31, ' ') +
+         std::to_string(kills) + "\r\n";
+}
+
+// A game in a fresh working folder whose score file holds only its headings.
+class LevelEnd : public testing_support::GameFixture {
+ protected:
+  testing_support::TempWorkingDir dir;
+
+  void SetUp() override { carrots::CreateScoreFile(); }
+
+  // The record lines of the score file, each with its line end.
+  std::vector<std::string> records() const {
+    const std::string bytes = dir.read(carrots::kScoreFileName);
+    std::vector<std::string> lines;
+    for (std::size_t at = kHeadingBytes; at < bytes.size();) {
+      const std::size_t end = bytes.find('\n', at);
+      lines.push_back(bytes.substr(at, end == std::string::npos ? end : end + 1 - at));
+      at = end == std::string::npos ? bytes.size() : end + 1;
+    }
+    return lines;
+  }
+
+  std::vector<std::string> visibleNames() const {
+    std::vector<std::string> names;
+    for (const ui::Control* c : f.controls())
+      if (c->Visible()) names.push_back(c->name());
+    return names;
+  }
+
+  std::vector<ui::TImage*> bunnies() const {
+    return {f.gegner1, f.gegner11, f.gegner2, f.gegner21,
+            f.gegner3, f.gegner31, f.gegner4, f.gegner41};
+  }
+
+  bool anyBunnyTimerOn() const {
+    for (const ui::TTimer* t : f.timers())
+      if (t != f.formtimer && t->name().rfind("Timergegner", 0) == 0 && t->Enabled()) return true;
+    return false;
+  }
+
+  void play(int ticks) {
+    for (int i = 0; i < ticks; ++i) tick(*f.formtimer);
+  }
+
+  // A bunny walking in its lane at the given place.
+  void walkingAt(ui::TImage& bunny, int left) {
+    bunny.Show();
+    bunny.setLeft(left);
+  }
+};
+
+// The main menu as both endings leave it, without and with the continue label.
+const std::vector<std::string> kMenuAfterLoss = {"Image1", "Image6", "Label1", "Label4", "Label5"};
+const std::vector<std::string> kMenuAfterLevel = {"Image1", "Image6",  "Label1", "Label4",
+                                                  "Label5", "Label17", "Label18"};
+
+struct LevelMark {
+  std::int32_t kills;
+  const char* caption;      // the continue label's offer afterwards
+  const char* nextCounter;  // the kills counter at the first tick of the next level
+};
+
+void PrintTo(const LevelMark& mark, std::ostream* out) {
+  *out << mark.kills << " kills";
+}
+
+class LevelCompletion : public LevelEnd, public ::testing::WithParamInterface<LevelMark> {};
+
+TEST_P(LevelCompletion, TheTickThatSeesTheMarkRecordsItAndOffersTheNextLevel) {
+  const LevelMark& c = GetParam();
+  clickOn(*f.Label4);
+  play(7);
+  vars.kills = c.kills;  // the kill that reached the mark came between two ticks
+  f.Timershoot3->setEnabled(true);
+  walkingAt(*f.gegner1, 600);
+  bool promptedOnPlayScreen = false;
+  backend.answerInput("Bugs Bunny", [&] {
+    promptedOnPlayScreen = f.Label7->Visible() && f.Label8->Visible() && !f.formtimer->Enabled() &&
+                           !anyBunnyTimerOn() && f.fighter->Visible() && !f.gegner1->Visible();
+  });
+  tick(*f.formtimer);
+
+  ASSERT_EQ(backend.inputs.size(), 1u);
+  EXPECT_EQ(backend.inputs[0].caption, "Highscore");
+  EXPECT_EQ(backend.inputs[0].prompt, "Naam invoeren (5 characters)");
+  EXPECT_EQ(backend.inputs[0].preset, "Dadir Irazez");
+  EXPECT_TRUE(promptedOnPlayScreen);
+  EXPECT_EQ(vars.playername, "Bugs ");
+  EXPECT_EQ(records(), std::vector<std::string>{record("Bugs ", 8, c.kills)});
+  EXPECT_EQ(vars.kills, c.kills + 1);
+  EXPECT_EQ(vars.lives, 3);
+  EXPECT_EQ(f.Label4->Caption(), "REPLAY");
+  EXPECT_EQ(f.Label17->Caption(), c.caption);
+  EXPECT_EQ(visibleNames(), kMenuAfterLevel);
+  EXPECT_EQ(f.gegner1->Left(), 600);  // hidden where it stood
+  EXPECT_TRUE(f.Timershoot3->Enabled());
+
+  clickOn(*f.Label17);
+  tick(*f.formtimer);
+  EXPECT_EQ(f.Label3->Caption(), c.nextCounter);
+  EXPECT_EQ(backend.inputs.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelCompletion,
+                         ::testing::Values(LevelMark{100, "level 2", "101/200"},
+                                           LevelMark{200, "Level 3", "201/???"}),
+                         [](const auto& info) { return "At" + std::to_string(info.param.kills); });
+
+TEST_F(LevelEnd, KillsThatPassALevelMarkBetweenTwoTicksCompleteNothing) {
+  clickOn(*f.Label4);
+  for (auto [before, after] : {std::pair{99, 101}, std::pair{199, 201}}) {
+    vars.kills = before;
+    tick(*f.formtimer);
+    vars.kills = after;
+    tick(*f.formtimer);
+  }
+  EXPECT_TRUE(backend.inputs.empty());
+  EXPECT_TRUE(f.formtimer->Enabled());
+  EXPECT_EQ(f.Label3->Caption(), "201/???");
+  EXPECT_EQ(f.Label17->Caption(), ".......");
+}
+
+TEST_F(LevelEnd, ABunnyIsCaughtAt32AndNotAt33) {
+  clickOn(*f.Label4);
+  walkingAt(*f.gegner31, 33);
+  tick(*f.formtimer);
+  EXPECT_TRUE(backend.inputs.empty());
+  EXPECT_TRUE(f.formtimer->Enabled());
+
+  f.gegner31->setLeft(32);
+  backend.answerInput(std::nullopt);
+  tick(*f.formtimer);
+  ASSERT_EQ(backend.inputs.size(), 1u);
+  EXPECT_EQ(backend.inputs[0].caption, "Highscore");
+  EXPECT_EQ(backend.inputs[0].prompt, "Naam invoeren (5 characters)");
+  EXPECT_EQ(backend.inputs[0].preset, "Anonymous");
+  EXPECT_EQ(vars.playername, "Anony");
+  EXPECT_EQ(vars.lives, 2);
+}
+
+TEST_F(LevelEnd, ALifeLossShowsTheResultOfTheKillsWithStrictBounds) {
+  struct Case {
+    std::int32_t kills;
+    const char* headline;
+    const char* line;
+  };
+  const Case cases[] = {
+      {200, "earlier", "texts"},
+      {201, "Not Bad..", "You killed 201 bunnies!"},
+      {299, "Not Bad..", "You killed 299 bunnies!"},
+      {300, "earlier", "texts"},
+      {301, "Great! Your are a real killer, man!", "You killed 301 bunnies!!"},
+      {500, "earlier", "texts"},
+      {501, "Amazing! Bugs will run away smelling you!", "You killed 501 bunnies!!"},
+      {800, "earlier", "texts"},
+      {801, "Unbelievable.. 801 bunnies..", "you really played this game that long..?"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kills);
+    f.Label9->setCaption("earlier");
+    f.Label10->setCaption("texts");
+    vars.kills = c.kills;
+    vars.lives = 3;
+    f.gegner4->setLeft(32);
+    bool shownDuringPrompt = false;
+    backend.answerInput("Tom",
+                        [&] { shownDuringPrompt = f.Label9->Visible() && f.Label10->Visible(); });
+    carrots::CarrotsReached(f, *f.gegner4);
+    EXPECT_TRUE(shownDuringPrompt);
+    EXPECT_EQ(f.Label9->Caption(), c.headline);
+    EXPECT_EQ(f.Label10->Caption(), c.line);
+    EXPECT_FALSE(f.Label9->Visible());
+  }
+}
+
+TEST_F(LevelEnd, TheThirdLifeLostEndsTheGameAndTakesBackTheContinuation) {
+  clickOn(*f.Label4);
+  vars.kills = 100;
+  backend.answerInput("Ann");
+  tick(*f.formtimer);  // level 1 completed: "level 2" is on offer from now on
+  ASSERT_EQ(f.Label17->Caption(), "level 2");
+
+  for (int lost = 1; lost <= 3; ++lost) {
+    SCOPED_TRACE(lost);
+    clickOn(*f.Label4);  // REPLAY
+    play(5);
+    vars.kills = 42;
+    walkingAt(*f.gegner2, 12);
+    walkingAt(*f.gegner41, 700);
+    std::string headline;
+    backend.answerInput(std::nullopt, [&] { headline = f.Label9->Caption(); });
+    tick(*f.formtimer);
+    EXPECT_EQ(headline, "YOU LOSE!");  // no result range reached yet this run
+    EXPECT_EQ(vars.playername, "Anony");
+    for (const ui::TImage* b : bunnies()) {
+      EXPECT_EQ(b->Left(), 1046) << b->name();
+      EXPECT_FALSE(b->Visible()) << b->name();
+    }
+    EXPECT_FALSE(f.formtimer->Enabled());
+    EXPECT_FALSE(anyBunnyTimerOn());
+    EXPECT_EQ(f.Label4->Caption(), "REPLAY");
+    if (lost < 3) {
+      EXPECT_EQ(vars.lives, 3 - lost);
+      EXPECT_EQ(vars.kills, 100);
+      EXPECT_TRUE(f.Label17->Visible());
+    }
+  }
+  EXPECT_EQ(vars.lives, 3);
+  EXPECT_EQ(vars.kills, 0);
+  EXPECT_EQ(visibleNames(), kMenuAfterLoss);
+  EXPECT_EQ(f.Label17->Caption(), "level 2");  // kept for the next life loss
+  EXPECT_EQ(backend.inputs.size(), 4u);
+  EXPECT_EQ(records().size(), 4u);
+
+  clickOn(*f.Label4);
+  tick(*f.formtimer);
+  EXPECT_EQ(f.Label18->Caption(), "3/3 Lives");
+}
+
+TEST_F(LevelEnd, ALifeLostWithoutACompletedLevelKeepsKillsAndOffersNothing) {
+  clickOn(*f.Label4);
+  vars.kills = 57;
+  walkingAt(*f.gegner11, -4);
+  backend.answerInput("");
+  tick(*f.formtimer);
+  EXPECT_EQ(vars.playername, "");
+  EXPECT_EQ(records(), std::vector<std::string>{record("", 1, 57)});
+  EXPECT_EQ(vars.kills, 57);
+  EXPECT_EQ(vars.lives, 2);
+  EXPECT_EQ(visibleNames(), kMenuAfterLoss);
+
+  clickOn(*f.Label4);
+  tick(*f.formtimer);
+  EXPECT_EQ(f.Label18->Caption(), "2/3 Lives");
+  EXPECT_EQ(f.Label3->Caption(), "00/100");
+}
+
+TEST_F(LevelEnd, ContinuingAfterALifeLostCompletesTheLastLevelAgain) {
+  struct Case {
+    std::int32_t kills;
+    const char* caption;
+  };
+  for (const Case& c : {Case{100, "level 2"}, Case{200, "Level 3"}}) {
+    SCOPED_TRACE(c.caption);
+    vars.lives = 3;
+    clickOn(*f.Label4);
+    vars.kills = c.kills;
+    backend.answerInput("Lev");
+    tick(*f.formtimer);
+    clickOn(*f.Label17);
+    walkingAt(*f.gegner3, 30);
+    backend.answerInput("Lost");
+    tick(*f.formtimer);
+    EXPECT_EQ(vars.kills, c.kills);
+    EXPECT_EQ(vars.lives, 2);
+    EXPECT_TRUE(f.Label17->Visible());
+    EXPECT_EQ(f.Label17->Caption(), c.caption);
+
+    clickOn(*f.Label17);
+    backend.answerInput("Again");
+    backend.inputs.clear();
+    tick(*f.formtimer);
+    ASSERT_EQ(backend.inputs.size(), 1u);
+    EXPECT_EQ(backend.inputs[0].preset, "Dadir Irazez");
+    EXPECT_EQ(records().back(), record("Again", vars.ticks, c.kills));
+    EXPECT_EQ(vars.kills, c.kills + 1);
+  }
+}
+
+TEST_F(LevelEnd, ABunnyAtTheCarrotsInTheCompletingTickCostsALifeRightAfter) {
+  clickOn(*f.Label4);
+  play(3);
+  vars.kills = 100;
+  walkingAt(*f.gegner3, 30);
+  walkingAt(*f.gegner21, 20);
+  backend.answerInput("Ann");
+  backend.answerInput("Bob");
+  tick(*f.formtimer);
+  ASSERT_EQ(backend.inputs.size(), 2u);  // one life per tick, however many bunnies arrived
+  EXPECT_EQ(backend.inputs[0].preset, "Dadir Irazez");
+  EXPECT_EQ(backend.inputs[1].preset, "Anonymous");
+  EXPECT_EQ(records(), (std::vector<std::string>{record("Ann", 4, 100), record("Bob", 4, 101)}));
+  EXPECT_EQ(vars.kills, 100);
+  EXPECT_EQ(vars.lives, 2);
+  EXPECT_TRUE(f.Label17->Visible());
+  EXPECT_EQ(f.Label17->Caption(), "level 2");
+  EXPECT_EQ(f.Label9->Caption(), "YOU LOSE!");
+}
+
+TEST_F(LevelEnd, AShotScoringWhileThePromptIsOpenCountsInTheRecordButNotInTheResult) {
+  // A shot in lane 2 one step before it reaches a bunny standing at 600.
+  const auto shotAboutToHit = [&] {
+    walkingAt(*f.gegner2, 600);
+    f.munition2->Show();
+    f.munition2->setLeft(505);
+    f.Timershoot2->setEnabled(true);
+  };
+  clickOn(*f.Label4);
+  vars.kills = 100;
+  shotAboutToHit();
+  backend.answerInput("Ann", [&] { tick(*f.Timershoot2); });
+  tick(*f.formtimer);
+  EXPECT_EQ(records().back(), record("Ann", 1, 101));
+  EXPECT_EQ(vars.kills, 102);
+
+  clickOn(*f.Label17);
+  vars.kills = 250;
+  walkingAt(*f.gegner1, 0);
+  shotAboutToHit();
+  backend.answerInput("Bob", [&] { tick(*f.Timershoot2); });
+  tick(*f.formtimer);
+  EXPECT_EQ(f.Label10->Caption(), "You killed 250 bunnies!");
+  EXPECT_EQ(records().back(), record("Bob", 2, 251));
+}
+
+TEST_F(LevelEnd, AFailedRecordLeavesThePlayScreenAndPlayRunsTheWholeSequenceAgain) {
+  std::filesystem::remove(dir.path() / carrots::kScoreFileName);
+  std::filesystem::create_directory(dir.path() / carrots::kScoreFileName);
+  clickOn(*f.Label4);
+  vars.kills = 100;
+  backend.answerInput(std::nullopt);
+  tick(*f.formtimer);
+  ASSERT_EQ(backend.messages.size(), 1u);
+  EXPECT_EQ(backend.messages[0].icon, ui::MessageIcon::Error);
+  EXPECT_EQ(vars.playername, "Dadir");
+  EXPECT_EQ(vars.kills, 100);
+  EXPECT_FALSE(f.formtimer->Enabled());
+  EXPECT_TRUE(f.Label7->Visible());
+  EXPECT_TRUE(f.fighter->Visible());
+  EXPECT_TRUE(f.Label15->Visible());
+  EXPECT_FALSE(f.Label4->Visible());
+  EXPECT_FALSE(f.Label17->Visible());
+
+  std::filesystem::remove(dir.path() / carrots::kScoreFileName);
+  carrots::CreateScoreFile();
+  clickOn(*f.Label15);
+  backend.answerInput("Ann");
+  tick(*f.formtimer);
+  EXPECT_EQ(backend.inputs.size(), 2u);
+  EXPECT_EQ(records(), std::vector<std::string>{record("Ann", 2, 100)});
+  EXPECT_EQ(vars.kills, 101);
+  EXPECT_TRUE(f.Label17->Visible());
+
+  // The same for a life loss: the bunny stays at the carrots and is caught again.
+  std::filesystem::remove(dir.path() / carrots::kScoreFileName);
+  std::filesystem::create_directory(dir.path() / carrots::kScoreFileName);
+  clickOn(*f.Label17);
+  vars.kills = 250;
+  walkingAt(*f.gegner4, 32);
+  backend.answerInput("Bob");
+  tick(*f.formtimer);
+  ASSERT_EQ(backend.messages.size(), 2u);
+  EXPECT_EQ(f.Label9->Caption(), "Not Bad..");
+  EXPECT_TRUE(f.Label9->Visible());
+  EXPECT_EQ(f.gegner4->Left(), 32);
+  EXPECT_EQ(vars.lives, 3);
+  EXPECT_EQ(vars.kills, 250);
+  EXPECT_FALSE(f.Label4->Visible());
+
+  std::filesystem::remove(dir.path() / carrots::kScoreFileName);
+  carrots::CreateScoreFile();
+  clickOn(*f.Label15);
+  backend.answerInput("Bob");
+  tick(*f.formtimer);
+  EXPECT_EQ(records(), std::vector<std::string>{record("Bob", 4, 250)});
+  EXPECT_EQ(vars.lives, 2);
+  EXPECT_EQ(f.gegner4->Left(), 1046);
+  EXPECT_FALSE(f.Label9->Visible());
+}
+
+}  // namespace
