@@ -35,6 +35,13 @@ install: build
 package: build
 	cd $(BUILD) && cpack -G DEB
 
+# The benchmarks: an optimised build of its own, then every figure printed (see bench/README.md).
+BENCH_BUILD ?= build-bench
+bench: deps
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DCARROTS_BENCH=ON $(CMAKE_FLAGS)
+	cmake --build $(BENCH_BUILD) -j $(JOBS)
+	bench/run-benchmarks $(BENCH_BUILD)
+
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 

@@ -1,5 +1,6 @@
 #include "ui/qt/QtBackend.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFontMetrics>
@@ -7,8 +8,10 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegion>
 #include <QTimer>
 #include <unordered_map>
+#include <vector>
 
 #include "ui/Form.h"
 #include "ui/Timer.h"
@@ -28,10 +31,22 @@ std::string toGameText(const QString& text) {
   return windows1252FromUtf8(text.toUtf8().toStdString());
 }
 
+constexpr int kFramePeriodMs = 10;  // the game's tick
+constexpr std::size_t kMaxDirtyRects = 16;
+constexpr int kPumpSleepMs = 1;  // longest sleep of an idle event pump
+
 }  // namespace
 
 struct QtBackend::Impl {
-  Impl(int& argc, char** argv) : application(argc, argv) { clock.start(); }
+  Impl(int& argc, char** argv) : application(argc, argv) {
+    clock.start();
+    sinceFrame.start();
+    pumpWake.setSingleShot(true);
+    pumpWake.setTimerType(Qt::PreciseTimer);
+    frameTimer.setSingleShot(true);
+    frameTimer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&frameTimer, &QTimer::timeout, [this] { paintFrame(); });
+  }
 
   QApplication application;
   FontCatalog fonts;
@@ -39,11 +54,48 @@ struct QtBackend::Impl {
   std::unique_ptr<WindowWidget> window;
   std::unordered_map<TTimer*, std::unique_ptr<QTimer>> timers;
   QElapsedTimer clock;
-  // Everything a frame's changes touch, painted as one rectangle: one larger paint costs
-  // less than many small clipped ones.
-  QRect dirty;
-  bool flushPosted = false;
+  // What changed since the last frame, as a few rectangles. Two are merged when their
+  // bounding rectangle is no larger than both together, so a walking bunny is one rectangle
+  // while bunnies far apart and the counters stay apart, and what lies between them is not
+  // painted again.
+  std::vector<QRect> dirty;
+  // The window is painted at most once per game tick: the 13 timers tick out of step, and
+  // a paint for each of them cost several times the CPU of one paint for all.
+  QTimer frameTimer;
+  QTimer pumpWake;
+  QElapsedTimer sinceFrame;
+
+  void addDirty(QRect area);
+  void paintFrame();
 };
+
+void QtBackend::Impl::addDirty(QRect area) {
+  const auto pixels = [](const QRect& r) { return qint64{r.width()} * r.height(); };
+  for (auto r = dirty.begin(); r != dirty.end();) {
+    if (pixels(area | *r) <= pixels(area) + pixels(*r)) {
+      area |= *r;
+      dirty.erase(r);
+      r = dirty.begin();  // the grown rectangle may now take in one passed over
+    } else {
+      ++r;
+    }
+  }
+  dirty.push_back(area);
+  if (dirty.size() > kMaxDirtyRects) {
+    QRect all;
+    for (const QRect& r : dirty) all |= r;
+    dirty.assign(1, all);
+  }
+}
+
+void QtBackend::Impl::paintFrame() {
+  sinceFrame.restart();
+  if (!window || dirty.empty()) return;
+  QRegion region;
+  for (const QRect& r : dirty) region += r;
+  dirty.clear();
+  window->update(region);
+}
 
 QtBackend::QtBackend(int& argc, char** argv) : impl_(std::make_unique<Impl>(argc, argv)) {}
 
@@ -63,8 +115,8 @@ void QtBackend::detach() {
   impl_->timers.clear();
   impl_->window.reset();
   impl_->form = nullptr;
-  impl_->dirty = QRect();
-  impl_->flushPosted = false;
+  impl_->dirty.clear();
+  impl_->frameTimer.stop();
 }
 
 QWidget* QtBackend::window() const {
@@ -101,17 +153,13 @@ void QtBackend::timerEnabledChanged(TTimer& timer) {
 
 void QtBackend::invalidate(const Rect& area) {
   if (!impl_->window) return;
-  impl_->dirty |= QRect(area.left, area.top, area.width, area.height);
-  if (impl_->flushPosted) return;
-  impl_->flushPosted = true;
-  QMetaObject::invokeMethod(
-      impl_->window.get(),
-      [impl = impl_.get()] {
-        impl->flushPosted = false;
-        impl->window->update(impl->dirty);
-        impl->dirty = QRect();
-      },
-      Qt::QueuedConnection);
+  const QRect changed(area.left, area.top, area.width, area.height);
+  if (changed.isEmpty()) return;
+  impl_->addDirty(changed);
+  if (impl_->frameTimer.isActive()) return;
+  const qint64 sinceFrameMs = impl_->sinceFrame.elapsed();
+  impl_->frameTimer.start(
+      sinceFrameMs >= kFramePeriodMs ? 0 : static_cast<int>(kFramePeriodMs - sinceFrameMs));
 }
 
 void QtBackend::windowedChanged(Control& control) {
@@ -151,7 +199,13 @@ std::uint32_t QtBackend::tickCount() {
 }
 
 void QtBackend::processMessages() {
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  auto* dispatcher = QAbstractEventDispatcher::instance();
+  if (dispatcher == nullptr || dispatcher->processEvents(QEventLoop::AllEvents)) return;
+  // Nothing was pending. A kill's wait calls this in a loop for 25 ms: rather than spin the
+  // CPU, sleep until the next event, or the wake-up timer's event at most 1 ms later.
+  impl_->pumpWake.start(kPumpSleepMs);
+  dispatcher->processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  impl_->pumpWake.stop();
 }
 
 void QtBackend::terminate() {

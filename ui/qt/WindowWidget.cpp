@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 #include "ui/CheckBox.h"
 #include "ui/Image.h"
@@ -51,6 +54,20 @@ void drawPlayTriangle(QPainter& p, const QSize& size, const QColor& colour) {
   triangle.closeSubpath();
   p.setRenderHint(QPainter::Antialiasing);
   p.fillPath(triangle, colour);
+}
+
+// For the start-up benchmark, which cannot see inside the program: with
+// CARROTS_REPORT_FIRST_FRAME set, the end of the first paint is written to standard output as
+// a reading of the monotonic clock in ns, comparable with readings taken by other processes.
+void reportFirstFrame() {
+  static const bool wanted = std::getenv("CARROTS_REPORT_FIRST_FRAME") != nullptr;
+  static bool reported = false;
+  if (!wanted || reported) return;
+  reported = true;
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  std::printf("first-frame-ns %lld\n",
+              static_cast<long long>(std::chrono::nanoseconds(now).count()));
+  std::fflush(stdout);
 }
 
 }  // namespace
@@ -170,11 +187,27 @@ const QImage& WindowWidget::labelImage(const TLabel& label) {
 }
 
 void WindowWidget::paintEvent(QPaintEvent* event) {
-  const QRect area = event->rect();
   QPainter painter(this);
-  painter.fillRect(area, fonts_.color(form_.properties().color, palette()));
-  for (const Control* control :
-       form_.paintList({area.x(), area.y(), area.width(), area.height()})) {
+  for (const QRect& area : event->region()) paintArea(painter, area);
+  reportFirstFrame();
+}
+
+void WindowWidget::paintArea(QPainter& painter, const QRect& area) {
+  const std::vector<const Control*> shown =
+      form_.paintList({area.x(), area.y(), area.width(), area.height()});
+  // The window colour shows only where the background picture leaves room.
+  QRegion uncovered(area);
+  if (!shown.empty() && shown.front()->kind() == Control::Kind::Image) {
+    const auto* first = static_cast<const TImage*>(shown.front());
+    if (!first->Transparent()) {
+      const QImage& picture = pictures_.picture(first->picture(), false);
+      const QRect element = toQRect(first->bounds());
+      uncovered -= element.intersected(QRect(element.topLeft(), picture.size()));
+    }
+  }
+  const QColor windowColour = fonts_.color(form_.properties().color, palette());
+  for (const QRect& r : uncovered) painter.fillRect(r, windowColour);
+  for (const Control* control : shown) {
     const QRect element = toQRect(control->bounds());
     if (control->kind() == Control::Kind::Image) {
       const auto* image = static_cast<const TImage*>(control);

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QImage>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QWidget>
 #include <string>
@@ -42,6 +43,8 @@ class WindowWidget : public QWidget {
     QImage image;
   };
 
+  // Paints one rectangle of a frame: window colour, then pictures and labels over it.
+  void paintArea(QPainter& painter, const QRect& area);
   const QImage& labelImage(const TLabel& label);
   QImage renderLabel(const TLabel& label) const;
   void createWindowedWidgets();
