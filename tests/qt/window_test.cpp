@@ -16,6 +16,7 @@
 
 #include "app/Unit1.h"
 #include "tests/qt/QtFixture.h"
+#include "tests/support/SmallWindow.h"
 #include "ui/Errors.h"
 #include "ui/qt/PictureCache.h"
 
@@ -206,8 +207,7 @@ TEST_F(GameWindow, ABunnyShotWithARealClickIsKilledAndWaitsHiddenAt904) {
 class ClickWindow : public ::testing::Test {
  protected:
   ui::Application app{sharedBackend(), "carrots"};
-  ui::Form form{app, ui::WindowProperties{
-                         "Form1", {53, 139, 400, 300}, ui::Color::buttonFace(), {}, "carrots.ico"}};
+  ui::Form form{app, testing_support::smallWindowProperties(400, 300)};
   ui::TLabel& label = form.add<ui::TLabel>("label", ui::Rect{50, 50, 0, 0}, true, "GO!",
                                            ui::Font{"Comic Sans MS", 27, {}, {}, false});
   int clicks = 0;
@@ -327,8 +327,7 @@ TEST(Jpeg, DecodesTheBackgroundAtItsSizeAndRejectsOtherData) {
 class PictureWindow : public ::testing::Test {
  protected:
   ui::Application app{sharedBackend(), "carrots"};
-  ui::Form form{app, ui::WindowProperties{
-                         "Form1", {53, 139, 400, 400}, ui::Color::buttonFace(), {}, "carrots.ico"}};
+  ui::Form form{app, testing_support::smallWindowProperties(400, 400)};
   void show() {
     sharedBackend().attach(form);
     sharedBackend().show();

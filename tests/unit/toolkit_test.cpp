@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/ScriptedBackend.h"
+#include "tests/support/SmallWindow.h"
 #include "ui/Application.h"
 #include "ui/CheckBox.h"
 #include "ui/Errors.h"
@@ -22,7 +23,7 @@ class SmallWindow : public ::testing::Test {
  protected:
   ScriptedBackend backend;
   ui::Application app{backend, "carrots"};
-  ui::Form form{app, ui::WindowProperties{"Form1", {0, 0, 400, 300}, {}, {}, ""}};
+  ui::Form form{app, testing_support::smallWindowProperties(400, 300)};
   ui::TImage& background =
       form.add<ui::TImage>("background", ui::Rect{0, 0, 400, 300}, true, "bg", false);
   ui::TImage& lower = form.add<ui::TImage>("lower", ui::Rect{50, 50, 100, 100}, true, "p", true);
