@@ -24,8 +24,14 @@ build: configure
 run: build
 	./$(BUILD)/carrots
 
+# Every check: the tests, then clang-tidy.
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory lint
+
+# clang-tidy with the checks of .clang-tidy over the game's own sources.
+lint: build
+	run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet '$(CURDIR)/(app|game|scores|ui)/.*\.cpp$$'
 
 # Installs the program, its desktop entry, icons and metainfo under $(DESTDIR)$(PREFIX).
 install: build

@@ -51,7 +51,7 @@ class ScoreReader {
   bool atLineEnd();
   std::optional<std::int32_t> readInteger();
 
-  static constexpr std::size_t kBufferSize = 64 * 1024;  // bytes
+  static constexpr std::size_t kBufferSize = std::size_t{64} * 1024;  // bytes
 
   FileHandle file_;
   std::vector<char> buffer_ = std::vector<char>(kBufferSize);

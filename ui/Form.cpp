@@ -1,7 +1,5 @@
 #include "ui/Form.h"
 
-#include <ranges>
-
 #include "ui/CheckBox.h"
 #include "ui/Timer.h"
 
@@ -22,13 +20,19 @@ std::vector<const Control*> Form::paintList(const Rect& area) const {
 }
 
 Control* Form::elementAt(int x, int y) const {
-  for (Control* control : std::views::reverse(controls_))
+  // Reverse iterators rather than views::reverse, which clang-tidy's clang cannot read in
+  // this standard library.
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+    Control* control = *it;
     if (control->isWindowed() && control->Visible() && control->bounds().contains(x, y))
       return control;
-  for (Control* control : std::views::reverse(controls_))
+  }
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+    Control* control = *it;
     if (!control->isWindowed() && control->Visible() && control->Enabled() &&
         control->bounds().contains(x, y))
       return control;
+  }
   return nullptr;
 }
 
