@@ -42,3 +42,16 @@ wait_for_exit() {
   done
   wait "$game_pid"
 }
+
+# count_orange FILE X Y W H: how many pixels of a client-area rectangle are in the labels'
+# orange.
+count_orange() {
+  convert "$1" -crop "$4x$5+$((53 + $2))+$((139 + $3))" +repage -fuzz 12% \
+    -fill black +opaque "rgb(238,90,2)" -fill white -opaque "rgb(238,90,2)" \
+    -format "%[fx:int(mean*w*h+0.5)]\n" info:
+}
+
+# wait_for_window NAME SECONDS: waits until a window of that exact title is shown.
+wait_for_window() {
+  timeout "$2" xdotool search --sync --onlyvisible --name "^$1\$" >/dev/null
+}
