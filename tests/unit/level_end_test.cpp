@@ -43,18 +43,6 @@ class LevelEnd : public testing_support::GameFixture {
     return lines;
   }
 
-  std::vector<std::string> visibleNames() const {
-    std::vector<std::string> names;
-    for (const ui::Control* c : f.controls())
-      if (c->Visible()) names.push_back(c->name());
-    return names;
-  }
-
-  std::vector<ui::TImage*> bunnies() const {
-    return {f.gegner1, f.gegner11, f.gegner2, f.gegner21,
-            f.gegner3, f.gegner31, f.gegner4, f.gegner41};
-  }
-
   bool anyBunnyTimerOn() const {
     for (const ui::TTimer* t : f.timers())
       if (t != f.formtimer && t->name().rfind("Timergegner", 0) == 0 && t->Enabled()) return true;

@@ -8,19 +8,7 @@ namespace {
 using testing_support::clickOn;
 using testing_support::tick;
 
-class MainMenu : public testing_support::GameFixture {
- protected:
-  std::vector<std::string> visibleNames() const {
-    std::vector<std::string> names;
-    for (const ui::Control* c : f.controls())
-      if (c->Visible()) names.push_back(c->name());
-    return names;
-  }
-  std::vector<ui::TImage*> bunnies() const {
-    return {f.gegner1, f.gegner11, f.gegner2, f.gegner21,
-            f.gegner3, f.gegner31, f.gegner4, f.gegner41};
-  }
-};
+using MainMenu = testing_support::GameFixture;
 
 TEST_F(MainMenu, StartShowsOnlyBackgroundTitleCarrotAndTheThreeLabelsWithEveryTimerOff) {
   EXPECT_EQ(visibleNames(),

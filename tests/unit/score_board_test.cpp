@@ -41,12 +41,6 @@ class ScoreBoard : public testing_support::GameFixture {
   std::string bytes() const { return dir.read(carrots::kScoreFileName); }
   void write(const std::string& content) const { dir.write(carrots::kScoreFileName, content); }
 
-  std::vector<std::string> visibleNames() const {
-    std::vector<std::string> names;
-    for (const ui::Control* c : f.controls())
-      if (c->Visible()) names.push_back(c->name());
-    return names;
-  }
   std::vector<std::string> messageTexts() const {
     std::vector<std::string> texts;
     for (const auto& m : backend.messages) texts.push_back(m.text);
