@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: all deps configure build run test bench install package lint format clean
+.PHONY: all deps configure build run test bench install package lint sanitize format clean
 
 all: build
 
@@ -24,14 +24,28 @@ build: configure
 run: build
 	./$(BUILD)/carrots
 
-# Every check: the tests, then clang-tidy.
+# Every check: the tests, clang-tidy, and the tests again under the sanitizers.
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-	$(MAKE) --no-print-directory lint
+	$(MAKE) --no-print-directory lint sanitize
 
 # clang-tidy with the checks of .clang-tidy over the game's own sources.
 lint: build
 	run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet '$(CURDIR)/(app|game|scores|ui)/.*\.cpp$$'
+
+# The tests built by clang with AddressSanitizer and UndefinedBehaviorSanitizer, in a build
+# folder of their own. The package tests need the plain build and are left out.
+SANITIZE_BUILD ?= build-sanitize
+SANITIZE_ENV = LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+$(SANITIZE_BUILD)/CMakeCache.txt:
+	CC=clang CXX=clang++ cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug \
+	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DCARROTS_SANITIZE=ON $(CMAKE_FLAGS)
+
+sanitize: deps $(SANITIZE_BUILD)/CMakeCache.txt
+	$(SANITIZE_ENV) cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) -LE package
 
 # Installs the program, its desktop entry, icons and metainfo under $(DESTDIR)$(PREFIX).
 install: build
@@ -52,4 +66,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace ui {
 
@@ -17,8 +19,9 @@ struct Rect {
   int width = 0;
   int height = 0;
 
-  int right() const { return left + width; }
-  int bottom() const { return top + height; }
+  // 64-bit: an element may stand at any 32-bit position, its far edge then beyond int.
+  std::int64_t right() const { return std::int64_t{left} + width; }
+  std::int64_t bottom() const { return std::int64_t{top} + height; }
   bool empty() const { return width <= 0 || height <= 0; }
   bool contains(int x, int y) const { return x >= left && x < right() && y >= top && y < bottom(); }
   bool intersects(const Rect& o) const {
@@ -30,9 +33,15 @@ struct Rect {
     if (o.empty()) return *this;
     const int l = std::min(left, o.left);
     const int t = std::min(top, o.top);
-    return {l, t, std::max(right(), o.right()) - l, std::max(bottom(), o.bottom()) - t};
+    return {l, t, clamped(std::max(right(), o.right()) - l),
+            clamped(std::max(bottom(), o.bottom()) - t)};
   }
   friend bool operator==(const Rect&, const Rect&) = default;
+
+ private:
+  static int clamped(std::int64_t length) {
+    return static_cast<int>(std::min<std::int64_t>(length, std::numeric_limits<int>::max()));
+  }
 };
 
 }  // namespace ui

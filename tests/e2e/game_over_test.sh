@@ -40,6 +40,7 @@ expect_pixel menu-again.png 217 511 'r > 180 && g < 140 && b < 80' "the title ca
 [ "$(count_orange menu-again.png 645 112 40 67)" -gt 20 ] || fail "START did not become REPLAY"
 
 click_client 570 375  # EXIT
-status=$(wait_for_exit 10; echo $?) || true
+status=0
+wait_for_exit 10 || status=$?
 [ "$status" = 0 ] || fail "EXIT ended the game with status $status"
 echo "PASS"

@@ -32,7 +32,8 @@ expect_pixel() {
   (( $4 )) || fail "$5: pixel ($2, $3) is $r $g $b"
 }
 
-# wait_for_exit SECONDS: waits for the game to end; prints its exit status.
+# wait_for_exit SECONDS: waits for the game to end; returns its exit status. Call it in
+# this shell, not in $(...): a subshell cannot wait for the game, which is not its child.
 wait_for_exit() {
   local waited=0
   while kill -0 "$game_pid" 2>/dev/null; do

@@ -25,7 +25,8 @@ kill "$game_pid"; wait "$game_pid" || true
 rm -f menu.png play.png
 start_game "$carrots"
 click_client 570 375  # EXIT
-status=$(wait_for_exit 10; echo $?) || true
+status=0
+wait_for_exit 10 || status=$?
 [ "$status" = 0 ] || fail "EXIT ended the game with status $status"
 [ -z "$(ls -A)" ] || fail "the game left files behind: $(ls -A)"
 echo "PASS"

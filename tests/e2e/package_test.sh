@@ -116,7 +116,8 @@ deb_package() {
   sleep 0.5
   click_client 570 375  # EXIT
   local status
-  status=$(wait_for_exit 10; echo $?) || true
+  status=0
+  wait_for_exit 10 || status=$?
   game_pid=
   [ "$status" = 0 ] || fail "EXIT ended the installed game with status $status"
   cd /
