@@ -24,7 +24,8 @@ build: configure
 run: build
 	./$(BUILD)/carrots
 
-# Every check: the tests, clang-tidy, and the tests again under the sanitizers.
+# Every check: the tests, clang-tidy, then the tests again under the sanitizers together
+# with a minute of fuzzing the score board.
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory lint sanitize
