@@ -1,0 +1,248 @@
+// The score file under faults that come while the game runs: a disk that fills, a file made
+// read-only, the working folder removed or moved. The game shows the error, keeps every
+// record it wrote before, and the file stays readable.
+#include <fcntl.h>
+#include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "scores/ScoreFile.h"
+#include "scores/ScoreReader.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/TempWorkingDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::tick;
+
+const std::string kHeadings =
+    "   Name                       Time                            Kills\r\n"
+    "   ---------------------------------------------------------------------------\r\n";
+
+class ScoreFaults : public testing_support::GameFixture {
+ protected:
+  testing_support::TempWorkingDir dir;
+
+  // The board's handlers run through the application's dispatch, as clicks do, but
+  // whatever screen a failed handler left up.
+  void run(void (carrots::TForm1::*handler)()) {
+    app.dispatch([&] { (f.*handler)(); });
+  }
+
+  // A life lost in a running game: START, a bunny at the carrots, the name prompt answered.
+  // The game writes the record; returns the texts of the errors shown meanwhile.
+  std::vector<std::string> loseALife(const std::string& name) {
+    run(&carrots::TForm1::Label4Click);  // START
+    f.gegner1->Show();
+    f.gegner1->setLeft(32);
+    backend.answerInput(name);
+    return errorsShownBy([&] { tick(*f.formtimer); });
+  }
+
+  std::vector<std::string> errorsShownBy(const std::function<void()>& action) {
+    const std::size_t before = backend.messages.size();
+    action();
+    std::vector<std::string> errors;
+    for (std::size_t i = before; i < backend.messages.size(); ++i)
+      if (backend.messages[i].icon == ui::MessageIcon::Error)
+        errors.push_back(backend.messages[i].text);
+    return errors;
+  }
+
+  bool messageShown(const std::string& text) const {
+    for (const auto& m : backend.messages)
+      if (m.text == text) return true;
+    return false;
+  }
+
+  // "clear scores", YES ticked, GO!.
+  std::vector<std::string> clearScores() {
+    run(&carrots::TForm1::Label11Click);
+    f.CheckBox1->setChecked(true);
+    f.CheckBox2->setChecked(false);
+    return errorsShownBy([&] { run(&carrots::TForm1::Label12Click); });
+  }
+
+  // HIGHSCORES: the board's lines, or the error shown instead.
+  std::vector<std::string> boardOrError(std::string& error) {
+    const auto errors = errorsShownBy([&] { run(&carrots::TForm1::Label1Click); });
+    error = errors.empty() ? "" : errors.front();
+    std::vector<std::string> lines;
+    if (f.Memo1->Visible()) lines = f.Memo1->lines();
+    run(&carrots::TForm1::Label6Click);  // BACK
+    return lines;
+  }
+
+  // The score file of the working folder, wherever that is now.
+  static std::string scoreFileBytes() {
+    std::ifstream in(carrots::kScoreFileName, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+};
+
+// --- a disk that fills ------------------------------------------------------------------
+
+// A tmpfs of two 4 KiB pages in a mount namespace of this test process alone: one page is
+// taken by another file, the score file gets the other, already nearly full of records.
+class FullDisk : public ScoreFaults {
+ protected:
+  fs::path disk;
+  bool mounted = false;
+
+  void SetUp() override {
+    disk = dir.path() / "disk";
+    fs::create_directory(disk);
+    if (unshare(CLONE_NEWNS) != 0)
+      GTEST_SKIP() << "cannot make a mount namespace (needs root): " << strerror(errno);
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=8k") != 0)
+      GTEST_SKIP() << "cannot mount a small tmpfs: " << strerror(errno);
+    mounted = true;
+    fs::current_path(disk);
+  }
+  void TearDown() override {
+    fs::current_path(dir.path());
+    if (mounted) umount2(disk.c_str(), MNT_DETACH);
+  }
+};
+
+TEST_F(FullDisk, ShowsTheErrorKeepsEveryRecordWrittenAndClearingStillWorks) {
+  constexpr std::size_t kPage = 4096;  // bytes
+  std::ofstream("other", std::ios::binary) << std::string(kPage, 'x');
+  std::string bytes = kHeadings;
+  const std::string old = carrots::ScoreRecordLine("Old", 100, 7);
+  while (bytes.size() + 2 * old.size() < kPage) bytes += old;
+  std::ofstream(carrots::kScoreFileName, std::ios::binary) << bytes;
+  const std::size_t oldRecords = (bytes.size() - kHeadings.size()) / old.size();
+
+  // Records go in while there is room; the first one that does not fit shows the error.
+  std::vector<std::string> errors;
+  int written = 0;
+  for (int life = 0; life < 10 && errors.empty(); ++life) {
+    errors = loseALife("Tom");
+    if (errors.empty()) {
+      ++written;
+      bytes = scoreFileBytes();  // what the game has reported written
+    }
+  }
+  ASSERT_EQ(errors.size(), 1u) << "the disk never filled";
+  EXPECT_TRUE(errors[0] == "Disk full." || errors[0] == "I/O error 112.") << errors[0];
+  EXPECT_GE(written, 1);
+  EXPECT_EQ(scoreFileBytes(), bytes) << "the failed record changed the file";
+
+  std::string error;
+  const auto board = boardOrError(error);
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(board.size(), oldRecords + static_cast<std::size_t>(written));
+
+  // Emptying the file frees the room: clearing works and records can be written again.
+  EXPECT_TRUE(clearScores().empty());
+  EXPECT_TRUE(messageShown("Highscores deleted"));
+  EXPECT_EQ(scoreFileBytes(), kHeadings);
+  EXPECT_TRUE(loseALife("Ann").empty());
+  ASSERT_EQ(carrots::ReadScoreRecords().size(), 1u);
+}
+
+// --- a file made read-only --------------------------------------------------------------
+
+constexpr uid_t kNobody = 65534;
+constexpr int kCouldNotDrop = 200;
+
+// Runs `body` in a forked child as the user "nobody" when we are root, since root writes
+// into read-only files. The child exits with the number of its first failed check, 0 when
+// all held.
+int inChildAsUser(const std::function<int()>& body) {
+  const pid_t child = fork();
+  if (child == 0) {
+    if (geteuid() == 0 &&
+        (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
+      _exit(kCouldNotDrop);
+    _exit(body());
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+#define CHILD_CHECK(number, condition) \
+  if (!(condition)) return number
+
+TEST_F(ScoreFaults, AFileMadeReadOnlyWhileTheGameRunsRefusesRecordsAndClearingButKeepsTheRest) {
+  fs::permissions(dir.path(), fs::perms::all);
+  const int failedAt = inChildAsUser([&] {
+    carrots::CreateScoreFile();
+    CHILD_CHECK(1, loseALife("Ann").empty());
+    CHILD_CHECK(2, chmod(carrots::kScoreFileName, 0444) == 0);  // the player's doing
+
+    CHILD_CHECK(3, loseALife("Bob") == std::vector<std::string>{"File access denied."});
+    CHILD_CHECK(4, clearScores() == std::vector<std::string>{"File access denied."});
+    CHILD_CHECK(5, !messageShown("Highscores deleted"));
+    std::string error;
+    CHILD_CHECK(6, boardOrError(error).size() == 1);
+    CHILD_CHECK(7, error.empty());
+    return 0;
+  });
+  if (failedAt == kCouldNotDrop) GTEST_SKIP() << "cannot switch to an unprivileged user";
+  ASSERT_EQ(failedAt, 0) << "check number " << failedAt << " failed in the child";
+
+  const std::string bytes = scoreFileBytes();
+  EXPECT_EQ(bytes.substr(0, kHeadings.size()), kHeadings);
+  const auto records = carrots::ReadScoreRecords();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].name, "Ann  ");
+}
+
+// --- the working folder removed or moved -------------------------------------------------
+
+TEST_F(ScoreFaults, AWorkingFolderRemovedWhileTheGameRunsShowsInvalidFilenameEverywhere) {
+  const fs::path play = dir.path() / "play";
+  fs::create_directory(play);
+  fs::current_path(play);
+  carrots::CreateScoreFile();
+  ASSERT_TRUE(loseALife("Ann").empty());
+  ASSERT_EQ(carrots::ReadScoreRecords().size(), 1u);
+
+  fs::remove_all(play);  // the player deletes the folder the game was started in
+
+  EXPECT_EQ(loseALife("Bob"), std::vector<std::string>{"Invalid filename."});
+  std::string error;
+  EXPECT_TRUE(boardOrError(error).empty());
+  EXPECT_EQ(error, "Invalid filename.");
+  EXPECT_EQ(clearScores(), std::vector<std::string>{"Invalid filename."});
+  EXPECT_FALSE(messageShown("Highscores deleted"));
+  EXPECT_TRUE(fs::is_empty(dir.path())) << "something was written outside the removed folder";
+}
+
+TEST_F(ScoreFaults, AWorkingFolderMovedWhileTheGameRunsKeepsCollectingRecordsThere) {
+  const fs::path play = dir.path() / "play";
+  const fs::path moved = dir.path() / "moved";
+  fs::create_directory(play);
+  fs::current_path(play);
+  carrots::CreateScoreFile();
+  ASSERT_TRUE(loseALife("Ann").empty());
+
+  fs::rename(play, moved);
+
+  EXPECT_TRUE(loseALife("Bob").empty());
+  std::string error;
+  EXPECT_EQ(boardOrError(error).size(), 2u);
+  EXPECT_EQ(error, "");
+  EXPECT_FALSE(fs::exists(play));
+  EXPECT_EQ(dir.read("moved/file1.txt").substr(0, kHeadings.size()), kHeadings);
+}
+
+}  // namespace
