@@ -10,8 +10,8 @@ inline ui::WindowProperties smallWindowProperties(int width, int height) {
   properties.caption = "Form1";
   properties.outer = {53, 139, width, height};
   properties.color = ui::Color::buttonFace();
-  properties.font = ui::Font{"MS Sans Serif", 11, ui::Color::windowText(), ui::Charset::Default,
-                             false};
+  properties.font =
+      ui::Font{"MS Sans Serif", 11, ui::Color::windowText(), ui::Charset::Default, false};
   properties.icon = "carrots.ico";
   return properties;
 }
