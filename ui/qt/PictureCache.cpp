@@ -27,7 +27,8 @@ class JpegDecoder {
   bool start(int& width, int& height) {
     if (setjmp(error_.jump) != 0) return false;
     jpeg_read_header(&info_, TRUE);
-    info_.out_color_space = JCS_RGB;
+    // libjpeg-turbo writes Qt's 32-bit pixel layout directly, the padding byte as 0xFF.
+    info_.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
     jpeg_start_decompress(&info_);
     width = static_cast<int>(info_.output_width);
     height = static_cast<int>(info_.output_height);
@@ -64,7 +65,7 @@ QImage load(const std::string& name) {
     if (!file.open(QIODevice::ReadOnly)) return {};
     return decodeJpeg(file.readAll());
   }
-  return QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  return QImage(path).convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace
@@ -78,27 +79,30 @@ QImage decodeJpeg(const QByteArray& data) {
   int width = 0;
   int height = 0;
   if (!decoder.start(width, height)) return {};
-  QImage image(width, height, QImage::Format_RGB888);
+  QImage image(width, height, QImage::Format_RGB32);
   if (!decoder.readRows(image.bits(), image.bytesPerLine())) return {};
-  return image.convertToFormat(QImage::Format_RGB32);
+  return image;
 }
 
 QImage colourKeyed(const QImage& source) {
-  QImage image = source.convertToFormat(QImage::Format_ARGB32);
-  if (image.isNull()) return image;
-  const QRgb key = image.pixel(0, image.height() - 1) | 0xFF000000u;
-  for (int y = 0; y < image.height(); ++y) {
-    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x)
-      row[x] = (row[x] | 0xFF000000u) == key ? 0u : (row[x] | 0xFF000000u);
+  if (source.isNull()) return {};
+  const QImage opaque = source.convertToFormat(QImage::Format_RGB32);
+  QImage keyed(opaque.size(), QImage::Format_ARGB32_Premultiplied);
+  const QRgb key = opaque.pixel(0, opaque.height() - 1);
+  // One pass: an opaque pixel is the same in straight and premultiplied form, and a
+  // transparent one is all zero.
+  for (int y = 0; y < opaque.height(); ++y) {
+    const auto* in = reinterpret_cast<const QRgb*>(opaque.constScanLine(y));
+    auto* out = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+    for (int x = 0; x < opaque.width(); ++x) out[x] = in[x] == key ? 0u : in[x];
   }
-  return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  return keyed;
 }
 
 const QImage& PictureCache::picture(const std::string& name, bool transparent) {
   auto& cache = transparent ? keyed_ : opaque_;
   if (auto found = cache.find(name); found != cache.end()) return found->second;
-  QImage image = transparent ? colourKeyed(picture(name, false)) : load(name);
+  QImage image = transparent ? colourKeyed(load(name)) : load(name);
   return cache.emplace(name, std::move(image)).first->second;
 }
 
