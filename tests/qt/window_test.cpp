@@ -154,6 +154,27 @@ TEST_F(GameWindow, TheDefenderTakesClicksOnTheCannonsLeftStripUntilItIsHidden) {
   form->Timershoot3->setEnabled(false);
 }
 
+TEST_F(GameWindow, ExitAndClosingTheWindowBothEndTheEventLoopWithCodeZero) {
+  // Ends the loop by force if neither did, so that a fault fails instead of hanging.
+  bool forced = false;
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    forced = true;
+    QApplication::quit();
+  });
+
+  guard.start(10000);
+  QTimer::singleShot(100, [] { clickAt(QPoint(570, 375)); });  // EXIT
+  EXPECT_EQ(sharedBackend().run(), 0);
+  EXPECT_FALSE(forced) << "EXIT did not end the loop";
+
+  guard.start(10000);
+  QTimer::singleShot(100, [] { sharedBackend().window()->close(); });
+  EXPECT_EQ(sharedBackend().run(), 0);
+  EXPECT_FALSE(forced) << "closing the window did not end the loop";
+}
+
 TEST_F(GameWindow, TheScoreBoardWidgetsFollowTheirElements) {
   form->Memo1->setLines({"Tom  ", "J\xF6rg"});
   form->Memo1->Show();
