@@ -23,12 +23,15 @@ std::string headingLines() {
 }
 
 // Appends to an existing file: a line end first when its last line has none, so the
-// record never merges into that line; on failure the file is cut back to its old length.
+// record never merges into that line, and the heading lines first when the file is empty,
+// since the board takes the first two lines for headings whatever they hold. On failure
+// the file is cut back to its old length.
 void appendToExistingFile(const FileHandle& file, const std::string& line) {
   const int fd = file.fd();
   const off_t oldLength = lseek(fd, 0, SEEK_END);
   if (oldLength < 0) RaiseSystemError(errno);
   std::string bytes;
+  if (oldLength == 0) bytes = headingLines();
   if (oldLength > 0) {
     char last = 0;
     const ssize_t n = pread(fd, &last, 1, oldLength - 1);

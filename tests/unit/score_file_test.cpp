@@ -134,13 +134,13 @@ TEST_F(ScoreFile, AppendOnAMissingFileCreatesItWithTheHeadingLines) {
   EXPECT_EQ(bytes(), kHeadings + tomLine());
 }
 
-TEST_F(ScoreFile, AppendEndsAnUnfinishedLastLineFirst) {
+TEST_F(ScoreFile, AppendEndsAnUnfinishedLastLineOrAnEmptyFilesHeadingsFirst) {
   const std::string unfinished = kHeadings + "Tom" + kGap25 + "1234" + kGap31 + "57";
   const std::pair<std::string, std::string> cases[] = {
       {unfinished, unfinished + "\r\n" + tomLine()},
       {kHeadings + "x\r", kHeadings + "x\r\r\n" + tomLine()},
       {kHeadings + "x\n", kHeadings + "x\n" + tomLine()},  // LF alone already ends it
-      {"", tomLine()},                                     // an empty file has no line
+      {"", kHeadings + tomLine()},  // an empty file gets its headings, as a new one does
   };
   for (const auto& [before, after] : cases) {
     write(before);
