@@ -6,9 +6,7 @@ set -euo pipefail
 carrots=$(realpath "$1")
 source "$(dirname "$0")/lib.sh"
 
-work=$(mktemp -d)
-trap 'kill "${game_pid:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
-cd "$work"
+enter_empty_folder
 
 start_game "$carrots"
 screenshot menu.png

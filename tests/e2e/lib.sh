@@ -4,6 +4,14 @@
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# enter_empty_folder: moves into a fresh empty folder, removed again at the end together
+# with any game still running, so that a test sees exactly the files the game made.
+enter_empty_folder() {
+  work=$(mktemp -d)
+  trap 'kill "${game_pid:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
+  cd "$work"
+}
+
 # start_game BINARY: starts the game in the current folder and waits for its window.
 start_game() {
   "$1" &
