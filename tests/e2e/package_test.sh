@@ -89,7 +89,7 @@ deb_package() {
   depends=$(dpkg-deb -f "$deb" Depends)
   local dep
   for dep in libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo qt6-qpa-plugins \
-    fonts-comic-neue fonts-dejavu-core; do
+    fonts-comic-neue fonts-dejavu-core fonts-dejavu-extra; do
     [[ ", $depends," == *", $dep"[\ ,]* ]] || fail "the package does not depend on $dep: $depends"
   done
 

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QStyle>
 #include <QTimer>
 #include <functional>
 
@@ -222,6 +223,16 @@ TEST_F(GameWindow, ABunnyShotWithARealClickIsKilledAndWaitsHiddenAt904) {
   EXPECT_EQ(form->munition1->Left(), 200);
   EXPECT_FALSE(form->bloed->Visible());
   ASSERT_TRUE(runUntil([&] { return form->Label3->Caption() == "01/100"; }));
+}
+
+TEST_F(GameWindow, TheTickBoxCaptionsFitTheirDesignedWidth) {
+  for (const QCheckBox* box : sharedBackend().window()->findChildren<QCheckBox*>()) {
+    const QStyle* style = box->style();
+    const int captionRight = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box) +
+                             style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box) +
+                             box->fontMetrics().horizontalAdvance(box->text());
+    EXPECT_LE(captionRight, 201) << box->text().toStdString();
+  }
 }
 
 // A window of our own with a counting label, for the mouse routing of the real backend.

@@ -17,7 +17,9 @@ bool installed(const char* family) {
 FontCatalog::FontCatalog()
     : hasPauseFont_(installed(kPauseFont)), hasPlayFont_(installed(kPlayFont)) {
   if (!installed("Comic Sans MS")) QFont::insertSubstitution("Comic Sans MS", "Comic Neue");
-  if (!installed("MS Sans Serif")) QFont::insertSubstitution("MS Sans Serif", "DejaVu Sans");
+  // The condensed cut keeps the tick boxes' captions inside their designed width.
+  if (!installed("MS Sans Serif"))
+    QFont::insertSubstitutions("MS Sans Serif", {"DejaVu Sans Condensed", "DejaVu Sans"});
 }
 
 QFont FontCatalog::qfont(const ui::Font& font) const {
