@@ -9,20 +9,23 @@ source "$(dirname "$0")/lib.sh"
 enter_empty_folder
 
 start_game "$carrots"
-screenshot menu.png
+wait_for_pixel menu.png 217 511 'r > 180 && g < 140 && b < 80' "the title carrot"
 start_width_orange=$(count_orange menu.png 645 112 40 67)
 [ "$start_width_orange" -eq 0 ] || fail "START reaches further right than expected"
 
 click_client 560 140  # START
 # The first bunnies come at tick 100 and need 507 steps to reach the carrots.
 wait_for_window Highscore 60 || fail "no name prompt"
-sleep 0.3
-screenshot prompt.png
-[ "$(count_orange prompt.png 376 48 700 300)" -gt 500 ] || fail "no result headline"
+tries=0
+until screenshot prompt.png; [ "$(count_orange prompt.png 376 48 700 300)" -gt 500 ]; do
+  tries=$((tries + 1))
+  [ "$tries" -ge 50 ] && fail "no result headline"
+  sleep 0.2
+done
 xdotool type --delay 50 "Tom"
 xdotool key Return
-sleep 1
-
+# The main menu comes back only after the record has been written.
+wait_for_pixel menu-again.png 217 511 'r > 180 && g < 140 && b < 80' "the title carrot is back"
 [ -f file1.txt ] || fail "no score file"
 heading1="   Name                       Time                            Kills"
 heading2="   $(printf -- '-%.0s' $(seq 75))"
@@ -33,8 +36,6 @@ sed -n 3p file1.txt | tr -d '\r' | grep -E -q "$record_pattern" || fail "record:
 [ "$(wc -l < file1.txt)" -eq 3 ] || fail "expected exactly one record"
 [ "$(tail -c 2 file1.txt | od -An -c | tr -d ' ')" = '\r\n' ] || fail "lines end with CR LF"
 
-screenshot menu-again.png
-expect_pixel menu-again.png 217 511 'r > 180 && g < 140 && b < 80' "the title carrot is back"
 [ "$(count_orange menu-again.png 645 112 40 67)" -gt 20 ] || fail "START did not become REPLAY"
 
 click_client 570 375  # EXIT

@@ -40,6 +40,20 @@ expect_pixel() {
   (( $4 )) || fail "$5: pixel ($2, $3) is $r $g $b"
 }
 
+# wait_for_pixel FILE X Y TEST DESCRIPTION: takes screenshots into FILE until the pixel
+# passes TEST, for up to 10 s, so that a slow repaint on a busy machine is no failure.
+wait_for_pixel() {
+  local r g b tries=0
+  while :; do
+    screenshot "$1"
+    read -r r g b < <(pixel "$1" "$2" "$3")
+    (( $4 )) && return 0
+    tries=$((tries + 1))
+    [ "$tries" -ge 50 ] && fail "$5: pixel ($2, $3) is $r $g $b"
+    sleep 0.2
+  done
+}
+
 # wait_for_exit SECONDS: waits for the game to end; returns its exit status. Call it in
 # this shell, not in $(...): a subshell cannot wait for the game, which is not its child.
 wait_for_exit() {

@@ -8,15 +8,12 @@ source "$(dirname "$0")/lib.sh"
 enter_empty_folder
 
 start_game "$carrots"
-screenshot menu.png
+wait_for_pixel menu.png 217 511 'r > 180 && g < 140 && b < 80' "the title carrot"
 expect_pixel menu.png 700 20 'b > r + 40' "the sky at the top"
-expect_pixel menu.png 217 511 'r > 180 && g < 140 && b < 80' "the title carrot"
 
 click_client 560 140  # START
-sleep 0.7
-screenshot play.png
+wait_for_pixel play.png 30 640 'r < 60 && g < 60 && b < 60' "the pause sign"
 expect_pixel play.png 217 511 'b > r' "the sky where the title carrot stood"
-expect_pixel play.png 30 640 'r < 60 && g < 60 && b < 60' "the pause sign"
 
 # EXIT is on the main menu only; a fresh start shows it again.
 kill "$game_pid"; wait "$game_pid" || true
