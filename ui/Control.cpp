@@ -38,13 +38,17 @@ void TLabel::autoSize() {
   setBounds({Left(), Top(), extent.width, extent.height});
 }
 
+// The game tick writes both counters' captions every 10 ms, mostly unchanged: an unchanged
+// caption neither measures its text again nor repaints the label.
 void TLabel::setCaption(const std::string& caption) {
+  if (caption == caption_) return;
   caption_ = caption;
   contentChanged();
   autoSize();
 }
 
 void TLabel::setFont(const Font& font) {
+  if (font == font_) return;
   font_ = font;
   contentChanged();
   autoSize();

@@ -148,6 +148,16 @@ TEST_F(SmallWindow, LabelTakesTheSizeOfItsTextKeepingItsCorner) {
   EXPECT_EQ(label.bounds(), (ui::Rect{30, 40, 6 * 24, 67}));
 }
 
+TEST_F(SmallWindow, ALabelRepaintsOnlyWhenItsCaptionChanges) {
+  auto& label = form.add<ui::TLabel>("label", ui::Rect{30, 40, 0, 0}, true, "00/100",
+                                     ui::Font{"Comic Sans MS", 96, {}, {}, false});
+  backend.invalidated.clear();
+  label.setCaption("00/100");
+  EXPECT_TRUE(backend.invalidated.empty());
+  label.setCaption("01/100");
+  EXPECT_FALSE(backend.invalidated.empty());
+}
+
 TEST(ErrorDisplay, AppendsAFullStopOnlyAfterACharacterAboveIt) {
   const std::pair<const char*, const char*> cases[] = {
       {"File not found", "File not found."},
