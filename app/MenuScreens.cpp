@@ -1,10 +1,9 @@
 // The main menu's three handlers: START (or REPLAY), the continue label and EXIT.
 #include "app/Unit1.h"
+#include "game/Playfield.h"
 
 namespace carrots {
 namespace {
-
-constexpr int kBunnyStartLeft = 1046;  // px, where every game puts the bunnies
 
 // What START and the continue label share, in their order; only START then zeroes kills.
 void switchToPlayScreen(TForm1& f) {
@@ -15,9 +14,7 @@ void switchToPlayScreen(TForm1& f) {
   f.Label3->Show();
   f.Label18->Show();
   f.formtimer->setEnabled(true);
-  for (TImage* bunny :
-       {f.gegner1, f.gegner11, f.gegner2, f.gegner21, f.gegner3, f.gegner31, f.gegner4, f.gegner41})
-    bunny->setLeft(kBunnyStartLeft);
+  for (TImage* bunny : f.bunniesLaneByLane()) bunny->setLeft(kBunnyStartLeft);
   f.Label3->Show();
   f.Label1->Hide();
   f.Label4->Hide();

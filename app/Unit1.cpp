@@ -77,6 +77,15 @@ TForm1::TForm1(ui::Application& application) : Form(application, windowPropertie
   FormCreate();
 }
 
+std::array<TImage*, 8> TForm1::bunniesLaneByLane() const {
+  return {gegner1, gegner11, gegner2, gegner21, gegner3, gegner31, gegner4, gegner41};
+}
+
+std::array<TTimer*, 8> TForm1::bunnyTimers() const {
+  return {Timergegner1,  Timergegner2,  Timergegner3,  Timergegner4,
+          Timergegner11, Timergegner21, Timergegner31, Timergegner41};
+}
+
 void TForm1::bindHandlers() {
   for (const ElementDefinition& e : elementDefinitions()) {
     if (std::string_view(e.handler).empty()) continue;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "game/GameVariables.h"
 #include "ui/Application.h"
 #include "ui/CheckBox.h"
@@ -83,6 +85,12 @@ class TForm1 : public ui::Form {
   void Label15Click();
 
   GameVariables vars;
+
+  // The eight bunnies lane by lane, first bunny before second: gegner1, gegner11, gegner2 ...
+  std::array<TImage*, 8> bunniesLaneByLane() const;
+  // Their movement timers, first bunnies before second ones: Timergegner1 ... Timergegner4,
+  // then Timergegner11 ... Timergegner41.
+  std::array<TTimer*, 8> bunnyTimers() const;
 
  private:
   void bindMembers();

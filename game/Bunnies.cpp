@@ -3,19 +3,19 @@
 
 #include "app/Unit1.h"
 #include "game/Int32.h"
+#include "game/Playfield.h"
 
 namespace carrots {
 namespace {
 
-constexpr std::int32_t kFastFromKills = 100;  // kills from which the bunnies run faster
-constexpr std::int32_t kBunnyStepSlow = 2;    // px per move
-constexpr std::int32_t kBunnyStepFast = 4;    // px per move
+constexpr std::int32_t kBunnyStepSlow = 2;  // px per move
+constexpr std::int32_t kBunnyStepFast = 4;  // px per move
 
 }  // namespace
 
 void MoveBunny(ui::TImage& bunny, std::int32_t kills) {
   bunny.Show();
-  const std::int32_t step = kills < kFastFromKills ? kBunnyStepSlow : kBunnyStepFast;
+  const std::int32_t step = kills < kLevel1Kills ? kBunnyStepSlow : kBunnyStepFast;
   bunny.setLeft(wrappingSub(bunny.Left(), step));
 }
 

@@ -6,13 +6,12 @@
 #include "app/Unit1.h"
 #include "game/Int32.h"
 #include "game/LevelEnd.h"
+#include "game/Playfield.h"
 
 namespace carrots {
 namespace {
 
 constexpr std::int32_t kSpawnPeriod = 200;  // ticks between two releases of one bunny
-constexpr std::int32_t kLevel1Done = 100;   // kills
-constexpr std::int32_t kLevel2Done = 200;   // kills
 
 }  // namespace
 
@@ -68,8 +67,8 @@ void TForm1::formtimerTimer() {
   for (const auto& [timer, spawntime] : schedule)
     if (*spawntime == vars.ticks) *spawntime = wrappingAdd(*spawntime, kSpawnPeriod);
 
-  if (vars.kills == kLevel1Done) CompleteLevel(*this, "level 2");
-  if (vars.kills == kLevel2Done) CompleteLevel(*this, "Level 3");
+  if (vars.kills == kLevel1Kills) CompleteLevel(*this, "level 2");
+  if (vars.kills == kLevel2Kills) CompleteLevel(*this, "Level 3");
 
   for (TImage* bunny : {gegner1, gegner2, gegner3, gegner4, gegner11, gegner21, gegner31, gegner41})
     CarrotsReached(*this, *bunny);

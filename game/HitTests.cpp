@@ -2,7 +2,7 @@
 #include "game/HitTests.h"
 
 #include "game/Int32.h"
-#include "game/ShotRest.h"
+#include "game/Playfield.h"
 
 namespace carrots {
 namespace {

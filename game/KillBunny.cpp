@@ -3,13 +3,12 @@
 
 #include "app/Unit1.h"
 #include "game/Int32.h"
+#include "game/Playfield.h"
 #include "game/PumpWait.h"
-#include "game/ShotRest.h"
 
 namespace carrots {
 namespace {
 
-constexpr int kKilledBunnyLeft = 904;  // px, where a killed bunny waits for its release
 constexpr std::int32_t kSplashTimeMs = 25;
 
 }  // namespace

@@ -1,36 +1,19 @@
 // Level completion, life loss and game over.
 #include "game/LevelEnd.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <utility>
 
 #include "app/Unit1.h"
 #include "game/Int32.h"
+#include "game/Playfield.h"
 #include "scores/ScoreFile.h"
 
 namespace carrots {
 namespace {
 
-constexpr int kCarrotsLeft = 32;        // px; a bunny at or left of this has reached the carrots
-constexpr int kBunnyStartLeft = 1046;   // px, where the end of a game puts every bunny
-constexpr std::size_t kNameLength = 5;  // characters kept of the answer to the name prompt
-// A continuation after a life loss goes back to the mark of the last completed level, so its
-// first tick completes that level again.
-constexpr std::int32_t kLevel1Mark = 100;  // kills
-constexpr std::int32_t kLevel2Mark = 200;  // kills
 constexpr std::int32_t kFullLives = 3;
-
-std::array<TTimer*, 8> bunnyTimers(TForm1& f) {
-  return {f.Timergegner1,  f.Timergegner2,  f.Timergegner3,  f.Timergegner4,
-          f.Timergegner11, f.Timergegner21, f.Timergegner31, f.Timergegner41};
-}
-
-std::array<TImage*, 8> bunniesLaneByLane(TForm1& f) {
-  return {f.gegner1, f.gegner11, f.gegner2, f.gegner21,
-          f.gegner3, f.gegner31, f.gegner4, f.gegner41};
-}
 
 // The modal name prompt. Cancel or closing it gives back the preset.
 void askPlayerName(TForm1& f, const std::string& preset) {
@@ -71,10 +54,10 @@ void hidePlayControls(TForm1& f) {
 
 void CompleteLevel(TForm1& f, const std::string& continueCaption) {
   f.formtimer->setEnabled(false);
-  for (TTimer* timer : bunnyTimers(f)) timer->setEnabled(false);
+  for (TTimer* timer : f.bunnyTimers()) timer->setEnabled(false);
   f.Label7->Show();
   f.Label8->Show();
-  for (TImage* bunny : bunniesLaneByLane(f)) bunny->Hide();
+  for (TImage* bunny : f.bunniesLaneByLane()) bunny->Hide();
 
   // Shots keep flying while the prompt is open, so kills is read again after it.
   askPlayerName(f, "Dadir Irazez");
@@ -93,7 +76,7 @@ void CompleteLevel(TForm1& f, const std::string& continueCaption) {
 void CarrotsReached(TForm1& f, ui::TImage& bunny) {
   if (bunny.Left() > kCarrotsLeft) return;
 
-  for (TTimer* timer : bunnyTimers(f)) timer->setEnabled(false);
+  for (TTimer* timer : f.bunnyTimers()) timer->setEnabled(false);
   f.formtimer->setEnabled(false);
   f.Label9->Show();
   f.Label10->Show();
@@ -107,7 +90,7 @@ void CarrotsReached(TForm1& f, ui::TImage& bunny) {
 
   f.Label9->Hide();
   f.Label10->Hide();
-  for (TImage* b : bunniesLaneByLane(f)) {
+  for (TImage* b : f.bunniesLaneByLane()) {
     b->Hide();
     b->setLeft(kBunnyStartLeft);
   }
@@ -117,13 +100,15 @@ void CarrotsReached(TForm1& f, ui::TImage& bunny) {
   hidePlayControls(f);
 
   f.vars.lives = wrappingSub(f.vars.lives, 1);
+  // A continuation goes back to the mark of the last completed level, so that its first
+  // tick completes that level again.
   const std::string& offered = f.Label17->Caption();
   if (f.vars.lives > 0 && offered == "level 2") {
     f.Label17->Show();
-    f.vars.kills = kLevel1Mark;
+    f.vars.kills = kLevel1Kills;
   } else if (f.vars.lives > 0 && offered == "Level 3") {
     f.Label17->Show();
-    f.vars.kills = kLevel2Mark;
+    f.vars.kills = kLevel2Kills;
   } else if (f.vars.lives <= 0) {
     f.vars.kills = 0;
     f.vars.lives = kFullLives;

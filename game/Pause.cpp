@@ -2,26 +2,21 @@
 #include <utility>
 
 #include "app/Unit1.h"
+#include "game/Playfield.h"
 
 namespace carrots {
-namespace {
-
-constexpr int kShotRestLeft = 200;  // px; a shot anywhere else is in flight
-
-}  // namespace
 
 void TForm1::Label13Click() {
-  for (TTimer* timer : {formtimer, Timergegner1, Timergegner2, Timergegner3, Timergegner4,
-                        Timergegner11, Timergegner21, Timergegner31, Timergegner41, Timershoot1,
-                        Timershoot2, Timershoot3, Timershoot4})
+  formtimer->setEnabled(false);
+  for (TTimer* timer : bunnyTimers()) timer->setEnabled(false);
+  for (TTimer* timer : {Timershoot1, Timershoot2, Timershoot3, Timershoot4})
     timer->setEnabled(false);
 }
 
 void TForm1::Label15Click() {
   // Every bunny timer, also of bunnies waiting hidden: they show up and walk in at once.
-  for (TTimer* timer : {formtimer, Timergegner1, Timergegner2, Timergegner3, Timergegner4,
-                        Timergegner11, Timergegner21, Timergegner31, Timergegner41})
-    timer->setEnabled(true);
+  formtimer->setEnabled(true);
+  for (TTimer* timer : bunnyTimers()) timer->setEnabled(true);
   const std::pair<TImage*, TTimer*> shots[] = {{munition1, Timershoot1},
                                                {munition2, Timershoot2},
                                                {munition3, Timershoot3},

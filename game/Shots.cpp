@@ -5,13 +5,13 @@
 #include "game/HitTests.h"
 #include "game/Int32.h"
 #include "game/KillBunny.h"
+#include "game/Playfield.h"
 
 namespace carrots {
 namespace {
 
-constexpr std::int32_t kFastFromKills = 100;  // kills from which the shots fly faster
-constexpr std::int32_t kShotStepSlow = 5;     // px per tick
-constexpr std::int32_t kShotStepFast = 7;     // px per tick
+constexpr std::int32_t kShotStepSlow = 5;  // px per tick
+constexpr std::int32_t kShotStepFast = 7;  // px per tick
 
 // The upper two lanes test each bunny in turn; the lower two run both pass tests first.
 enum class HitOrder { BunnyByBunny, PassTestsFirst };
@@ -58,7 +58,7 @@ void fire(TForm1& f, const Lane& lane) {
 void shotStep(TForm1& f, const Lane& lane) {
   f.fighter->Show();
   lane.shot.Show();
-  const std::int32_t step = f.vars.kills < kFastFromKills ? kShotStepSlow : kShotStepFast;
+  const std::int32_t step = f.vars.kills < kLevel1Kills ? kShotStepSlow : kShotStepFast;
   lane.shot.setLeft(wrappingAdd(lane.shot.Left(), step));
 
   const auto passed = [&](ui::TImage& bunny) {
