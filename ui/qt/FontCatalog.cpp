@@ -8,17 +8,16 @@ namespace {
 const char* const kPauseFont = "SPSS Marker Set";
 const char* const kPlayFont = "Wingdings 3";
 
-bool installed(const char* family) {
-  return QFontDatabase::families().contains(family);
-}
-
 }  // namespace
 
-FontCatalog::FontCatalog()
-    : hasPauseFont_(installed(kPauseFont)), hasPlayFont_(installed(kPlayFont)) {
-  if (!installed("Comic Sans MS")) QFont::insertSubstitution("Comic Sans MS", "Comic Neue");
+FontCatalog::FontCatalog() {
+  const QStringList installed = QFontDatabase::families();  // built afresh at every call
+  hasPauseFont_ = installed.contains(kPauseFont);
+  hasPlayFont_ = installed.contains(kPlayFont);
+  if (!installed.contains("Comic Sans MS"))
+    QFont::insertSubstitution("Comic Sans MS", "Comic Neue");
   // The condensed cut keeps the tick boxes' captions inside their designed width.
-  if (!installed("MS Sans Serif"))
+  if (!installed.contains("MS Sans Serif"))
     QFont::insertSubstitutions("MS Sans Serif", {"DejaVu Sans Condensed", "DejaVu Sans"});
 }
 

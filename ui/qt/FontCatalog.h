@@ -26,8 +26,8 @@ class FontCatalog {
   ui::Size symbolExtent(Symbol symbol, int height) const;
 
  private:
-  bool hasPauseFont_;
-  bool hasPlayFont_;
+  bool hasPauseFont_ = false;
+  bool hasPlayFont_ = false;
 };
 
 }  // namespace ui::qt
