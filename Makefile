@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The carrots developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A thin wrapper over CMake: configure once, then forward.
 BUILD ?= build
 CMAKE_FLAGS ?=

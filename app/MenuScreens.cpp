@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The carrots developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main menu's three handlers: START (or REPLAY), the continue label and EXIT.
 #include "app/Unit1.h"
 #include "game/Playfield.h"

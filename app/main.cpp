@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The carrots developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program: start the desktop backend, build the game window, run until EXIT or close.
 #include "app/Unit1.h"
 #include "ui/qt/QtBackend.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The carrots developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A bare Qt window of the game window's size, the yardstick of the start-up and memory
 // benchmarks: it paints one colour and, like the game with CARROTS_REPORT_FIRST_FRAME set,
 // writes the end of its first paint to standard output.

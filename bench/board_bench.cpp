@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The carrots developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long HIGHSCORES takes to open the board for score files of growing size.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The carrots developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Time to paint one frame of the game window: the whole window with every element shown,
 // and the repaint after one bunny moved, each rendered into an image of the window's size.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The carrots developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's pace in a busy game on the real window: every timer's ticks per second, the
 // longest gap between two ticks of one timer, the CPU share and the peak memory.
 //   pace_bench [--seconds N] [--bare-window PATH] [Qt options]

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The carrots developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up to the first painted frame: the game's window against a bare Qt window of the
 // same size, started alternately so that both see the same machine load.
 //   start_bench GAME BARE_WINDOW [RUNS]

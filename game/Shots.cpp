@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The carrots developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cannons and shots: firing, and the flight of a shot with its hit tests.
 #include <cstdint>
 

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The carrots developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A game in which nobody fires: the first bunny reaches the carrots, the name prompt asks
 # for a name, and the name typed with Enter lands in the score file, after which the main
 # menu offers REPLAY.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The carrots developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Helpers for the end-to-end tests: the real program under Xvfb, driven by xdotool.
 # The window opens at screen (53, 139); without a window manager it has no frame, so a
 # client-area point (x, y) lies at screen (53 + x, 139 + y).

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The carrots developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The game started in an empty folder shows the main menu; START switches to the play
 # screen; EXIT ends the program with exit code 0 and leaves the folder empty.
 set -euo pipefail

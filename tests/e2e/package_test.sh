@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The carrots developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What a player and a packager get from an installation.
 #
 # package_test.sh install BUILD: `make install` with PREFIX and DESTDIR puts the program, the

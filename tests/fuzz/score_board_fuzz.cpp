@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The carrots developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes as the score file, read into the score board by a click on HIGHSCORES: the board
 // shows exactly the records that the reading rules give, most kills first, or the error
 // "Invalid numeric input." with the board hidden. Never a crash, a hang or a leak.

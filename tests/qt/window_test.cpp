@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The carrots developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real window under Qt's offscreen platform: what it paints, how it routes real mouse
 // events, its timers and its modal boxes.
 #include <gtest/gtest.h>

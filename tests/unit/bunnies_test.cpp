@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The carrots developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The bunnies' walk: step width, its figures at the carrots, and each timer's own bunny.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The carrots developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game tick: counters, the release schedule and its start values.
 #include <gtest/gtest.h>
 

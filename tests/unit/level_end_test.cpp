@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The carrots developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Level completion, life loss and game over, with the name prompt scripted per test.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The carrots developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pause and resume: the timers they stop and start, and what the shots and bunnies do then.
 #include <gtest/gtest.h>
 

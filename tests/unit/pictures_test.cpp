@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The carrots developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks the committed pictures and icons against what the game needs from
 // them: the sizes and formats the window loads, pure white as the colour key
 // in every bitmap, figures kept inside the part of each picture the window

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The carrots developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The score board: its lines and order, the screens it switches, and clearing the scores.
 #include <gtest/gtest.h>
 

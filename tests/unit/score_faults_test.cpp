@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The carrots developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The score file under faults that come while the game runs: a disk that fills, a file made
 // read-only, the working folder removed or moved. The game shows the error, keeps every
 // record it wrote before, and the file stays readable.

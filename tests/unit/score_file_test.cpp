@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The carrots developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The score file: its exact bytes, reading it back, and every error the game can meet.
 #include <fcntl.h>
 #include <grp.h>

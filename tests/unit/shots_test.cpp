@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The carrots developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cannons, shots and kills: firing, the hit tests at their thresholds, the kill with its
 // wait, and what runs nested inside that wait.
 #include <gtest/gtest.h>

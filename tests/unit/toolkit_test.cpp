@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The carrots developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The toolkit layer's own rules: click routing, timers, the dispatch point, the title.
 #include <gtest/gtest.h>
 
