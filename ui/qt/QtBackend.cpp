@@ -20,6 +20,7 @@
 #include "ui/Form.h"
 #include "ui/Timer.h"
 #include "ui/Windows1252.h"
+#include "ui/qt/DesktopBell.h"
 #include "ui/qt/FontCatalog.h"
 #include "ui/qt/PictureCache.h"
 #include "ui/qt/WindowWidget.h"
@@ -42,7 +43,7 @@ constexpr int kPumpSleepMs = 1;  // longest sleep of an idle event pump
 }  // namespace
 
 struct QtBackend::Impl {
-  Impl(int& argc, char** argv) : application(argc, argv) {
+  Impl(int& argc, char** argv) : application(argc, argv), bell(makeDesktopBell()) {
     clock.start();
     sinceFrame.start();
     pumpWake.setSingleShot(true);
@@ -53,6 +54,7 @@ struct QtBackend::Impl {
   }
 
   QApplication application;
+  std::unique_ptr<DesktopBell> bell;
   FontCatalog fonts;
   Form* form = nullptr;
   std::unique_ptr<WindowWidget> window;
@@ -127,6 +129,14 @@ QWidget* QtBackend::window() const {
   return impl_->window.get();
 }
 
+DesktopBell& QtBackend::bell() {
+  return *impl_->bell;
+}
+
+void QtBackend::setBell(std::unique_ptr<DesktopBell> bell) {
+  impl_->bell = std::move(bell);
+}
+
 void QtBackend::show() {
   WindowWidget& window = *impl_->window;
   window.show();
@@ -195,7 +205,7 @@ void QtBackend::messageBox(const std::string& caption, const std::string& text, 
 }
 
 void QtBackend::beep() {
-  QApplication::beep();
+  impl_->bell->ring();
 }
 
 std::uint32_t QtBackend::tickCount() {

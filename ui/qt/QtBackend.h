@@ -16,6 +16,8 @@ class Form;
 
 namespace ui::qt {
 
+class DesktopBell;
+
 // The real backend: one top-level Qt window that paints the form's graphic elements, real
 // child widgets for the windowed ones, QTimers, Qt's modal boxes and its event loop.
 // Its header names no Qt type, so the game's program entry stays toolkit-free.
@@ -35,6 +37,9 @@ class QtBackend : public Backend {
   // Shows the window without running the loop (tests drive the loop themselves).
   void show();
   QWidget* window() const;
+  // The bell that beep() rings; tests and benchmarks put in one of their own.
+  DesktopBell& bell();
+  void setBell(std::unique_ptr<DesktopBell> bell);
 
   void timerEnabledChanged(TTimer& timer) override;
   void invalidate(const Rect& area) override;

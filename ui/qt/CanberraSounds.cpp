@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 The carrots developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/qt/CanberraSounds.h"
+
+#include <canberra.h>
+
+namespace ui::qt {
+
+CanberraSounds::~CanberraSounds() {
+  if (context_ != nullptr) ca_context_destroy(context_);
+}
+
+EventSounds::Result CanberraSounds::play(const std::string& eventId, const std::string& themeName) {
+  if (context_ == nullptr) {
+    if (ca_context_create(&context_) != CA_SUCCESS) {
+      context_ = nullptr;
+      return Result::Failed;
+    }
+    // Who is playing, for the sound server's mixer and its per-program volume.
+    ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, "carrots", CA_PROP_APPLICATION_ID,
+                            "io.github.carrots", CA_PROP_APPLICATION_ICON_NAME, "carrots", nullptr);
+  }
+  // Id 0 for every play: a sound is never cancelled, and kills close together overlap.
+  // The bell comes often, so the server keeps the decoded sound in its cache.
+  const int played =
+      ca_context_play(context_, 0, CA_PROP_EVENT_ID, eventId.c_str(),
+                      CA_PROP_CANBERRA_XDG_THEME_NAME, themeName.c_str(), CA_PROP_MEDIA_ROLE,
+                      "event", CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", nullptr);
+  switch (played) {
+    case CA_SUCCESS:
+      return Result::Started;
+    case CA_ERROR_NOTFOUND:
+      return Result::NotInTheme;
+    case CA_ERROR_DISABLED:
+      return Result::SwitchedOff;
+    default:
+      return Result::Failed;
+  }
+}
+
+}  // namespace ui::qt

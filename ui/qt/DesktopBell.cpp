@@ -1,0 +1,97 @@
+// SPDX-FileCopyrightText: 2026 The carrots developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/qt/DesktopBell.h"
+
+#include <QApplication>
+#include <QObject>
+
+#include "ui/qt/CanberraSounds.h"
+#include "ui/qt/DesktopSoundSettings.h"
+
+namespace ui::qt {
+namespace {
+
+// The sound theme's name for the bell of the window system, and the general bell it falls
+// back on.
+constexpr const char* kWindowSystemBell = "bell-window-system";
+constexpr const char* kBell = "bell";
+
+}  // namespace
+
+DesktopBell::DesktopBell(std::unique_ptr<EventSounds> sounds,
+                         std::function<SoundSettings()> settings, std::function<void()> fallback)
+    : sounds_(std::move(sounds)),
+      settings_(std::move(settings)),
+      fallback_(std::move(fallback)),
+      home_(std::make_unique<QObject>()) {}
+
+DesktopBell::~DesktopBell() {
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_one();
+  if (player_.joinable()) player_.join();
+}
+
+void DesktopBell::ring() {
+  {
+    const std::lock_guard lock(mutex_);
+    ++waiting_;
+  }
+  // The thread is started by the first ring, so a game without kills never has one.
+  if (!player_.joinable()) player_ = std::thread([this] { serve(); });
+  wake_.notify_one();
+}
+
+DesktopBell::Counts DesktopBell::counts() const {
+  return {played_.load(), fellBack_.load(), silent_.load()};
+}
+
+void DesktopBell::serve() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return stopping_ || waiting_ > 0; });
+    if (stopping_) return;
+    --waiting_;
+    lock.unlock();
+    playOne();
+    lock.lock();
+  }
+}
+
+void DesktopBell::playOne() {
+  const SoundSettings settings = settings_();
+  if (!settings.eventSounds) {
+    ++silent_;
+    return;
+  }
+  auto result = sounds_->play(kWindowSystemBell, settings.themeName);
+  if (result == EventSounds::Result::NotInTheme) result = sounds_->play(kBell, settings.themeName);
+  switch (result) {
+    case EventSounds::Result::Started:
+      ++played_;
+      break;
+    case EventSounds::Result::SwitchedOff:
+      ++silent_;
+      break;
+    case EventSounds::Result::NotInTheme:
+    case EventSounds::Result::Failed:
+      // No error for the player: a bell that cannot sound is not worth a box. The X bell
+      // belongs to the user-interface thread.
+      QMetaObject::invokeMethod(home_.get(), fallback_, Qt::QueuedConnection);
+      ++fellBack_;
+      break;
+  }
+}
+
+std::unique_ptr<DesktopBell> makeDesktopBell() {
+  auto settings = std::make_shared<DesktopSoundSettings>();
+  return std::make_unique<DesktopBell>(
+      std::make_unique<CanberraSounds>(), [settings] { return settings->read(); },
+      [] { QApplication::beep(); });
+}
+
+}  // namespace ui::qt
