@@ -25,6 +25,7 @@
 #include "bench/ProcessStats.h"
 #include "bench/RecordingBackend.h"
 #include "bench/TickLog.h"
+#include "ui/qt/DesktopBell.h"
 #include "ui/qt/QtBackend.h"
 
 namespace {
@@ -266,6 +267,10 @@ int main(int argc, char** argv) {
   const double peakMb = bench::peakResidentMb();
   qt.detach();
   printSummary(summary, load, peakMb);
+  // Whole run, warm-up included: every kill's bell, and what became of it.
+  const auto bell = qt.bell().counts();
+  std::printf("  bell (whole run): %ld sounds played, %ld X bells instead, %ld silent\n",
+              bell.played, bell.fellBack, bell.silent);
   if (!options.bareWindow.empty()) {
     const double bareMb = bareWindowPeakMb(options.bareWindow);
     std::printf(
