@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QWidget>
+#include <cstdlib>
 #include <memory>
 
 #include "ui/qt/QtBackend.h"
@@ -21,6 +22,10 @@ namespace qt_testing {
 class QtEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
+    // A kill's bell finds no sound server here, so none sounds out loud on the desktop the
+    // tests run on: it falls back to the X bell, which the offscreen platform keeps quiet.
+    setenv("CANBERRA_DRIVER", "pulse", 1);
+    setenv("PULSE_SERVER", "unix:/nonexistent/carrots-tests", 1);
     static int argc = 1;
     static char name[] = "qt_backend_test";
     static char* argv[] = {name, nullptr};
