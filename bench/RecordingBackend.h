@@ -4,8 +4,11 @@
 
 #pragma once
 
+#include <cstdint>
 #include <unordered_map>
+#include <vector>
 
+#include "bench/ProcessStats.h"
 #include "bench/TickLog.h"
 #include "ui/Backend.h"
 #include "ui/Form.h"
@@ -34,12 +37,15 @@ class RecordingBackend : public ui::Backend {
                        const std::string& preset) override;
   void messageBox(const std::string& caption, const std::string& text,
                   ui::MessageIcon icon) override;
-  // Every kill beeps once.
+  // Every kill beeps once; how long the game's thread spends in it is noted.
   void beep() override {
     ++beeps_;
+    const std::int64_t start = monotonicNs();
     real_.beep();
+    beepNs_.push_back(monotonicNs() - start);
   }
   long beeps() const { return beeps_; }
+  const std::vector<std::int64_t>& beepTimesNs() const { return beepNs_; }
   std::uint32_t tickCount() override { return real_.tickCount(); }
   void processMessages() override;
   void terminate() override { real_.terminate(); }
@@ -49,6 +55,7 @@ class RecordingBackend : public ui::Backend {
   TickLog& log_;
   std::unordered_map<const ui::TTimer*, int> index_;
   long beeps_ = 0;
+  std::vector<std::int64_t> beepNs_;
   int handlerDepth_ = 0;
   bool outerHandlerPumped_ = false;
   bool outerHandlerPrompted_ = false;
