@@ -23,13 +23,13 @@ EventSounds::Result CanberraSounds::play(const std::string& eventId, const std::
                             "io.github.carrots", CA_PROP_APPLICATION_ICON_NAME, "carrots", nullptr);
   }
   // Id 0 for every play: a sound is never cancelled, and kills close together overlap.
-  // Nothing goes into the sound server's cache: it keeps a sound by its event name for every
-  // program, whatever the theme, so a cached bell would outlive a change of the desktop's
-  // sound theme. The bell is a short file, read anew each time on the bell's own thread.
+  // The bell comes often, so the sound server keeps it decoded in its cache, as desktop
+  // programs do with their event sounds. The cache holds it by event name whatever the
+  // theme: the desktop's settings daemon empties it when the sound theme changes.
   const int played =
       ca_context_play(context_, 0, CA_PROP_EVENT_ID, eventId.c_str(),
                       CA_PROP_CANBERRA_XDG_THEME_NAME, themeName.c_str(), CA_PROP_MEDIA_ROLE,
-                      "event", CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr);
+                      "event", CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", nullptr);
   switch (played) {
     case CA_SUCCESS:
       return Result::Started;

@@ -4,6 +4,9 @@
 
 #include "ui/qt/DesktopBell.h"
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <QApplication>
 #include <QObject>
 
@@ -51,6 +54,12 @@ DesktopBell::Counts DesktopBell::counts() const {
 }
 
 void DesktopBell::serve() {
+  // A ring wakes this thread from the game's thread; as a batch thread it does not take the
+  // processor from the game's thread on waking, but waits its turn. The game's timers matter
+  // more than a bell a millisecond sooner. The sound library's own threads, started from
+  // here, inherit this.
+  const sched_param noPriority{};
+  pthread_setschedparam(pthread_self(), SCHED_BATCH, &noPriority);
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, [this] { return stopping_ || waiting_ > 0; });
