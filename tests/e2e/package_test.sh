@@ -94,8 +94,15 @@ deb_package() {
   depends=$(dpkg-deb -f "$deb" Depends)
   local dep
   for dep in libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo qt6-qpa-plugins \
-    fonts-comic-neue fonts-dejavu-core fonts-dejavu-extra; do
+    fonts-comic-neue fonts-dejavu-core fonts-dejavu-extra libcanberra0; do
     [[ ", $depends," == *", $dep"[\ ,]* ]] || fail "the package does not depend on $dep: $depends"
+  done
+  # The bell sounds on the desktop's sound server, in its sound theme or freedesktop's.
+  local recommends
+  recommends=$(dpkg-deb -f "$deb" Recommends)
+  for dep in libcanberra-pulse sound-theme-freedesktop; do
+    [[ ", $recommends," == *", $dep"[\ ,]* ]] ||
+      fail "the package does not recommend $dep: $recommends"
   done
 
   installed=1  # from here on even a half-done installation is removed again
