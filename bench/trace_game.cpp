@@ -12,10 +12,10 @@
 #include <iostream>
 #include <map>
 #include <memory>
-#include <string>
 #include <optional>
+#include <string>
 
-#include "app/Unit1.h"
+#include "app/GameWindow.h"
 #include "tests/support/ScriptedBackend.h"
 #include "ui/CheckBox.h"
 #include "ui/Label.h"
@@ -57,7 +57,8 @@ class TracingBackend : public ScriptedBackend {
       auto now = describe(*c);
       auto& before = state_[c->name()];
       for (const auto& [property, value] : now)
-        if (before[property] != value) out << c->name() << "." << property << " = " << value << "\n";
+        if (before[property] != value)
+          out << c->name() << "." << property << " = " << value << "\n";
       before = std::move(now);
     }
   }
@@ -151,7 +152,7 @@ int main(int argc, char** argv) {
     backend.answerInput(i % 2 ? std::optional<std::string>("Trace") : std::nullopt,
                         [&backend] { backend.tickAll(); });
   ui::Application app(backend, "carrots");
-  auto form = std::make_unique<carrots::TForm1>(app);
+  auto form = std::make_unique<carrots::GameWindow>(app);
   backend.form = form.get();
   backend.flush();
   backend.out << "--- started\n";
