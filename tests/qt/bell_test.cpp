@@ -19,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/Unit1.h"
+#include "app/GameWindow.h"
 #include "tests/qt/QtFixture.h"
 #include "ui/qt/DesktopBell.h"
 
@@ -211,11 +211,11 @@ TEST(DesktopBell, ATakenDownBellDropsRingsNotYetPlayedAndDoesNotHang) {
 class KillSounds : public ::testing::Test {
  protected:
   ui::Application app{sharedBackend(), "carrots"};
-  std::unique_ptr<carrots::TForm1> form;
+  std::unique_ptr<carrots::GameWindow> form;
   TestBell test;
   void SetUp() override {
     sharedBackend().setBell(test.make());
-    form = std::make_unique<carrots::TForm1>(app);
+    form = std::make_unique<carrots::GameWindow>(app);
     sharedBackend().attach(*form);
     sharedBackend().show();
     settle();
@@ -229,17 +229,20 @@ class KillSounds : public ::testing::Test {
 };
 
 TEST_F(KillSounds, EveryKillAsksForOneBell) {
-  click(*form->Label4);   // START
-  form->vars.ticks = 95;  // bunnies 1 and 41 are released at tick 100
-  ASSERT_TRUE(runUntil([&] { return form->gegner1->Visible() && form->gegner41->Visible(); }));
+  click(*form->startLabel);
+  form->vars.ticks = 95;  // the first bunny of lane 1 and the second of lane 4 come at tick 100
+  carrots::Lane& lane1 = form->lanes[0];
+  carrots::Lane& lane4 = form->lanes[3];
+  ASSERT_TRUE(runUntil(
+      [&] { return lane1.firstBunny.image->Visible() && lane4.secondBunny.image->Visible(); }));
   EXPECT_EQ(test.log->plays(), 0U);
-  click(*form->button1);
+  click(*lane1.cannon);
   ASSERT_TRUE(runUntil([&] { return form->vars.kills == 1; }));
   ASSERT_TRUE(runUntil([&] { return test.log->plays() == 1; }));
-  click(*form->button4);
+  click(*lane4.cannon);
   ASSERT_TRUE(runUntil([&] { return form->vars.kills == 2; }));
   ASSERT_TRUE(runUntil([&] { return test.log->plays() == 2; }));
-  click(*form->Label13);  // pause
+  click(*form->pauseSymbol);
   settle();
   EXPECT_EQ(test.log->plays(), 2U);
   EXPECT_EQ(test.log->eventIds,
@@ -249,12 +252,12 @@ TEST_F(KillSounds, EveryKillAsksForOneBell) {
 
 TEST_F(KillSounds, AKillWithoutSoundBeepsTheXBellAndShowsNoError) {
   test.log->results = {{"bell-window-system", Result::Failed}};
-  click(*form->Label4);  // START
+  click(*form->startLabel);
   form->vars.ticks = 95;
-  ASSERT_TRUE(runUntil([&] { return form->gegner1->Visible(); }));
-  click(*form->button1);
+  ASSERT_TRUE(runUntil([&] { return form->lanes[0].firstBunny.image->Visible(); }));
+  click(*form->lanes[0].cannon);
   ASSERT_TRUE(runUntil([&] { return test.xBells == 1; }));
-  click(*form->Label13);  // pause
+  click(*form->pauseSymbol);
   settle();
   EXPECT_EQ(form->vars.kills, 1);
   EXPECT_EQ(test.xBells, 1);
