@@ -36,7 +36,7 @@ test: build
 
 # clang-tidy with the checks of .clang-tidy over the game's own sources.
 lint: build
-	run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet '$(CURDIR)/(app|game|scores|ui)/.*\.cpp$$'
+	run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet '$(CURDIR)/(app|game|launcher|scores|ui)/.*\.cpp$$'
 
 # The tests built by clang with AddressSanitizer and UndefinedBehaviorSanitizer, in a build
 # folder of their own. The package tests need the plain build and are left out, and so is
