@@ -28,25 +28,18 @@ DesktopBell::DesktopBell(std::unique_ptr<EventSounds> sounds,
     : sounds_(std::move(sounds)),
       settings_(std::move(settings)),
       fallback_(std::move(fallback)),
-      home_(std::make_unique<QObject>()) {}
+      home_(std::make_unique<QObject>()),
+      // Started now rather than by the first kill, which then only has to wake it.
+      player_([this] { serve(); }) {}
 
 DesktopBell::~DesktopBell() {
-  {
-    const std::lock_guard lock(mutex_);
-    stopping_ = true;
-  }
-  wake_.notify_one();
-  if (player_.joinable()) player_.join();
+  stopping_ = true;
+  rings_.release();
+  player_.join();
 }
 
 void DesktopBell::ring() {
-  {
-    const std::lock_guard lock(mutex_);
-    ++waiting_;
-  }
-  // The thread is started by the first ring, so a game without kills never has one.
-  if (!player_.joinable()) player_ = std::thread([this] { serve(); });
-  wake_.notify_one();
+  rings_.release();
 }
 
 DesktopBell::Counts DesktopBell::counts() const {
@@ -60,14 +53,10 @@ void DesktopBell::serve() {
   // here, inherit this.
   const sched_param noPriority{};
   pthread_setschedparam(pthread_self(), SCHED_BATCH, &noPriority);
-  std::unique_lock lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [this] { return stopping_ || waiting_ > 0; });
+    rings_.acquire();
     if (stopping_) return;
-    --waiting_;
-    lock.unlock();
     playOne();
-    lock.lock();
   }
 }
 

@@ -5,10 +5,9 @@
 #pragma once
 
 #include <atomic>
-#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <mutex>
+#include <semaphore>
 #include <thread>
 
 #include "ui/qt/EventSounds.h"
@@ -53,13 +52,13 @@ class DesktopBell {
   std::function<void()> fallback_;
   std::unique_ptr<QObject> home_;  // lives on the ringing thread; the fallback is posted to it
 
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  int waiting_ = 0;  // rings not yet taken by the bell's thread
-  bool stopping_ = false;
-  std::thread player_;
-
+  // Rings not yet taken by the bell's thread. A semaphore, not a lock: the bell's thread
+  // runs at low priority, and the game's thread must never wait for it to let go of one.
+  std::counting_semaphore<> rings_{0};
+  std::atomic<bool> stopping_{false};
   std::atomic<long> played_{0}, fellBack_{0}, silent_{0};
+
+  std::thread player_;  // last: it starts once everything it uses is made
 };
 
 // The bell of a desktop: libcanberra, the desktop's sound settings, and the X bell.
