@@ -7,8 +7,11 @@
 #include <jpeglib.h>
 
 #include <QFile>
+#include <QPainter>
 #include <csetjmp>
 #include <cstdio>
+
+#include "ui/qt/DeviceGrid.h"
 
 namespace ui::qt {
 namespace {
@@ -62,20 +65,52 @@ class JpegDecoder {
   ErrorExit error_{};
 };
 
+bool isJpeg(const std::string& name) {
+  return name.ends_with(".jpg");
+}
+
+QImage loadJpeg(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return decodeJpeg(file.readAll());
+}
+
 QImage load(const std::string& name) {
   const QString path = picturePath(name);
-  if (name.ends_with(".jpg")) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return decodeJpeg(file.readAll());
-  }
+  if (isJpeg(name)) return loadJpeg(path);
   return QImage(path).convertToFormat(QImage::Format_RGB32);
+}
+
+// The twice-size copy, null when the picture has none. A figure's soft alpha is its
+// transparency; drawn opaque it stands on white, the backdrop of the normal set's bitmaps.
+QImage loadDoubleSize(const std::string& name, bool transparent) {
+  const QString path = doubleSizePicturePath(name);
+  if (isJpeg(name)) return loadJpeg(path);
+  QImage image(path);
+  if (image.isNull()) return {};
+  image.convertTo(QImage::Format_ARGB32_Premultiplied);
+  if (transparent) return image;
+  QImage opaque(image.size(), QImage::Format_RGB32);
+  opaque.fill(Qt::white);
+  QPainter(&opaque).drawImage(0, 0, image);
+  return opaque;
+}
+
+QImage smoothlyScaled(const QImage& image, const QSize& size) {
+  if (image.isNull() || image.size() == size) return image;
+  return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 }  // namespace
 
 QString picturePath(const std::string& name) {
   return QStringLiteral(":/pictures/") + QString::fromStdString(name);
+}
+
+QString doubleSizePicturePath(const std::string& name) {
+  const std::string stem = name.substr(0, name.rfind('.'));
+  return QStringLiteral(":/pictures/2x/") + QString::fromStdString(stem) +
+         (isJpeg(name) ? QStringLiteral(".jpg") : QStringLiteral(".png"));
 }
 
 QImage decodeJpeg(const QByteArray& data) {
@@ -103,11 +138,31 @@ QImage colourKeyed(const QImage& source) {
   return keyed;
 }
 
-const QImage& PictureCache::picture(const std::string& name, bool transparent) {
+void PictureCache::setRatio(double ratio) {
+  if (ratio == ratio_) return;
+  ratio_ = ratio;
+  opaque_.clear();
+  keyed_.clear();
+}
+
+const PreparedPicture& PictureCache::picture(const std::string& name, bool transparent) {
   auto& cache = transparent ? keyed_ : opaque_;
   if (auto found = cache.find(name); found != cache.end()) return found->second;
+  return cache.emplace(name, prepare(name, transparent)).first->second;
+}
+
+PreparedPicture PictureCache::prepare(const std::string& name, bool transparent) const {
+  const DeviceGrid grid(ratio_);
+  if (ratio_ > 1.0) {
+    QImage doubleSize = loadDoubleSize(name, transparent);
+    if (!doubleSize.isNull()) {
+      const QSize size = doubleSize.size() / 2;
+      return {smoothlyScaled(doubleSize, grid.coveringSize(size)), size};
+    }
+  }
   QImage image = transparent ? colourKeyed(load(name)) : load(name);
-  return cache.emplace(name, std::move(image)).first->second;
+  const QSize size = image.size();
+  return {smoothlyScaled(image, grid.coveringSize(size)), size};
 }
 
 }  // namespace ui::qt

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <QTransform>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -34,12 +35,13 @@ QRect toQRect(const Rect& r) {
   return {r.left, r.top, r.width, r.height};
 }
 
-// Draws the part of a picture placed at `origin` that lies inside both the element's
-// rectangle and the area being painted: a plain copy, no scaling and no clip.
-void blit(QPainter& painter, const QRect& element, const QRect& area, const QImage& image) {
-  const QRect shown = element.intersected(area).intersected(QRect(element.topLeft(), image.size()));
-  if (shown.isEmpty()) return;
-  painter.drawImage(shown.topLeft(), image, shown.translated(-element.topLeft()));
+// Copies the part of a prepared image that lies inside both `shown` and the area being
+// painted, all in device pixels, the image's top-left corner at `origin`: no scaling.
+void blit(QPainter& painter, const QPoint& origin, const QRect& shown, const QRect& area,
+          const QImage& image) {
+  const QRect part = shown.intersected(area).intersected(QRect(origin, image.size()));
+  if (part.isEmpty()) return;
+  painter.drawImage(part.topLeft(), image, part.translated(-origin));
 }
 
 void drawPauseSign(QPainter& p, const QSize& size, const QColor& colour) {
@@ -156,11 +158,18 @@ void WindowWidget::syncWindowed(Control& control) {
   syncing_ = false;
 }
 
-QImage WindowWidget::renderLabel(const TLabel& label) const {
+QImage WindowWidget::renderLabel(const TLabel& label, const QRect& device,
+                                 const DeviceGrid& grid) const {
   const QSize size(label.Width(), label.Height());
-  QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+  QImage image(device.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter p(&image);
+  // The text is laid out in window pixels and drawn at the device's resolution, from where
+  // the label's corner truly lies, so that its glyphs scale with the window and none reaches
+  // past the label's rounded edges.
+  p.translate(label.Left() * grid.ratio() - device.left(),
+              label.Top() * grid.ratio() - device.top());
+  p.scale(grid.ratio(), grid.ratio());
   const QColor colour = fonts_.color(label.font().color, palette());
   switch (fonts_.substituteSymbol(label.font())) {
     case FontCatalog::Symbol::Pause:
@@ -180,63 +189,82 @@ QImage WindowWidget::renderLabel(const TLabel& label) const {
   return image;
 }
 
-const QImage& WindowWidget::labelImage(const TLabel& label) {
+const QImage& WindowWidget::labelImage(const TLabel& label, const QRect& device,
+                                       const DeviceGrid& grid) {
   auto& cached = labelImages_[&label];
   if (cached.image.isNull() || cached.caption != label.Caption() ||
-      !(cached.font == label.font()) ||
-      cached.image.size() != QSize(label.Width(), label.Height()).expandedTo(QSize(1, 1))) {
-    cached = {label.Caption(), label.font(), renderLabel(label)};
+      !(cached.font == label.font()) || cached.device != device) {
+    cached = {label.Caption(), label.font(), device, renderLabel(label, device, grid)};
   }
   return cached.image;
 }
 
 void WindowWidget::paintEvent(QPaintEvent* event) {
+  const DeviceGrid grid(devicePixelRatioF());
+  if (grid.ratio() != pictures_.ratio()) {
+    pictures_.setRatio(grid.ratio());
+    labelImages_.clear();
+  }
   QPainter painter(this);
-  for (const QRect& area : event->region()) paintArea(painter, area);
+  // Draw in device pixels: the prepared pictures and labels are copied as they are.
+  if (grid.ratio() != 1.0)
+    painter.setWorldTransform(QTransform::fromScale(1.0 / grid.ratio(), 1.0 / grid.ratio()));
+  for (const QRect& area : event->region()) paintArea(painter, area, grid);
   reportFirstFrame();
 }
 
-void WindowWidget::paintArea(QPainter& painter, const QRect& area) {
+void WindowWidget::paintArea(QPainter& painter, const QRect& area, const DeviceGrid& grid) {
   const std::vector<const Control*> shown =
       form_.paintList({area.x(), area.y(), area.width(), area.height()});
+  const QRect deviceArea = grid.rect(area);
+  // The part of an image element its picture covers, in device pixels.
+  const auto pictureShown = [&grid](const QRect& element, const PreparedPicture& picture) {
+    return grid.rect(element.intersected(QRect(element.topLeft(), picture.size)));
+  };
   // The window colour shows only where the background picture leaves room.
-  QRegion uncovered(area);
+  QRegion uncovered(deviceArea);
   if (!shown.empty() && shown.front()->kind() == Control::Kind::Image) {
     const auto* first = static_cast<const TImage*>(shown.front());
-    if (!first->Transparent()) {
-      const QImage& picture = pictures_.picture(first->picture(), false);
-      const QRect element = toQRect(first->bounds());
-      uncovered -= element.intersected(QRect(element.topLeft(), picture.size()));
-    }
+    if (!first->Transparent())
+      uncovered -=
+          pictureShown(toQRect(first->bounds()), pictures_.picture(first->picture(), false));
   }
   const QColor windowColour = fonts_.color(form_.properties().color, palette());
   for (const QRect& r : uncovered) painter.fillRect(r, windowColour);
   for (const Control* control : shown) {
     const QRect element = toQRect(control->bounds());
+    const QRect device = grid.rect(element);
     if (control->kind() == Control::Kind::Image) {
       const auto* image = static_cast<const TImage*>(control);
-      blit(painter, element, area, pictures_.picture(image->picture(), image->Transparent()));
+      const PreparedPicture& picture = pictures_.picture(image->picture(), image->Transparent());
+      blit(painter, device.topLeft(), pictureShown(element, picture), deviceArea, picture.image);
     } else if (control->kind() == Control::Kind::Label) {
-      blit(painter, element, area, labelImage(*static_cast<const TLabel*>(control)));
+      blit(painter, device.topLeft(), device, deviceArea,
+           labelImage(*static_cast<const TLabel*>(control), device, grid));
     }
   }
 }
 
+QPoint WindowWidget::windowPixelAt(const QPointF& position) const {
+  const DeviceGrid grid(devicePixelRatioF());
+  return {grid.logicalAt(position.x()), grid.logicalAt(position.y())};
+}
+
 void WindowWidget::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  const QPoint at = event->position().toPoint();
+  const QPoint at = windowPixelAt(event->position());
   form_.mousePress(at.x(), at.y());
 }
 
 void WindowWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  const QPoint at = event->position().toPoint();
+  const QPoint at = windowPixelAt(event->position());
   form_.mousePress(at.x(), at.y(), /*doubleClick=*/true);
 }
 
 void WindowWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  const QPoint at = event->position().toPoint();
+  const QPoint at = windowPixelAt(event->position());
   form_.mouseRelease(at.x(), at.y());
 }
 

@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "ui/Form.h"
+#include "ui/qt/DeviceGrid.h"
 #include "ui/qt/FontCatalog.h"
 #include "ui/qt/PictureCache.h"
 
@@ -23,7 +24,8 @@ class TLabel;
 namespace ui::qt {
 
 // The game window. It fills what needs repainting with the window colour and draws the
-// visible pictures and labels over it in definition order, each cut to its own rectangle;
+// visible pictures and labels over it in definition order, each cut to its own rectangle,
+// at the device's resolution with pictures and texts prepared once per display scale;
 // the memo and tick boxes are child widgets above them all. Mouse presses on the painted
 // part go through the form's click routing.
 class WindowWidget : public QWidget {
@@ -41,16 +43,21 @@ class WindowWidget : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // A label's text prepared for the device pixels `device` it covers.
   struct LabelImage {
     std::string caption;
     ui::Font font;
+    QRect device;
     QImage image;
   };
 
-  // Paints one rectangle of a frame: window colour, then pictures and labels over it.
-  void paintArea(QPainter& painter, const QRect& area);
-  const QImage& labelImage(const TLabel& label);
-  QImage renderLabel(const TLabel& label) const;
+  // Paints one rectangle of a frame, given in window pixels: window colour, then pictures
+  // and labels over it, each cut to its element's device pixels.
+  void paintArea(QPainter& painter, const QRect& area, const DeviceGrid& grid);
+  const QImage& labelImage(const TLabel& label, const QRect& device, const DeviceGrid& grid);
+  QImage renderLabel(const TLabel& label, const QRect& device, const DeviceGrid& grid) const;
+  // The window pixel a mouse event's position falls on.
+  QPoint windowPixelAt(const QPointF& position) const;
   void createWindowedWidgets();
 
   Form& form_;
