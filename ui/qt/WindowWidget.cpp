@@ -206,9 +206,11 @@ void WindowWidget::paintEvent(QPaintEvent* event) {
     labelImages_.clear();
   }
   QPainter painter(this);
-  // Draw in device pixels: the prepared pictures and labels are copied as they are.
-  if (grid.ratio() != 1.0)
-    painter.setWorldTransform(QTransform::fromScale(1.0 / grid.ratio(), 1.0 / grid.ratio()));
+  // Draw in device pixels, so that the prepared pictures and labels are copied as they are.
+  // Qt's painter scales by the ratio, but never below 1, so undo whatever scale it applies.
+  const QTransform toDevice = painter.deviceTransform();
+  if (toDevice.m11() != 1.0 || toDevice.m22() != 1.0)
+    painter.setWorldTransform(QTransform::fromScale(1.0 / toDevice.m11(), 1.0 / toDevice.m22()));
   for (const QRect& area : event->region()) paintArea(painter, area, grid);
   reportFirstFrame();
 }
