@@ -12,6 +12,7 @@
 #include <QPainterPath>
 #include <QScrollBar>
 #include <QTransform>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -35,13 +36,25 @@ QRect toQRect(const Rect& r) {
   return {r.left, r.top, r.width, r.height};
 }
 
+// Qt's raster engine hands a fill or copy of about a hundred rows or more to its thread pool in
+// parts; on two cores those hand-offs cost more CPU than the copying itself, and at 200 %
+// nearly every copy is that tall. Bands of fewer rows are done on the painting thread.
+constexpr int kBandRows = 64;
+
+template <class Paint>
+void inBands(const QRect& rect, Paint paint) {
+  for (int top = rect.top(); top <= rect.bottom(); top += kBandRows)
+    paint(QRect(rect.left(), top, rect.width(), std::min(kBandRows, rect.bottom() + 1 - top)));
+}
+
 // Copies the part of a prepared image that lies inside both `shown` and the area being
 // painted, all in device pixels, the image's top-left corner at `origin`: no scaling.
 void blit(QPainter& painter, const QPoint& origin, const QRect& shown, const QRect& area,
           const QImage& image) {
   const QRect part = shown.intersected(area).intersected(QRect(origin, image.size()));
-  if (part.isEmpty()) return;
-  painter.drawImage(part.topLeft(), image, part.translated(-origin));
+  inBands(part, [&](const QRect& band) {
+    painter.drawImage(band.topLeft(), image, band.translated(-origin));
+  });
 }
 
 void drawPauseSign(QPainter& p, const QSize& size, const QColor& colour) {
@@ -232,7 +245,8 @@ void WindowWidget::paintArea(QPainter& painter, const QRect& area, const DeviceG
           pictureShown(toQRect(first->bounds()), pictures_.picture(first->picture(), false));
   }
   const QColor windowColour = fonts_.color(form_.properties().color, palette());
-  for (const QRect& r : uncovered) painter.fillRect(r, windowColour);
+  for (const QRect& r : uncovered)
+    inBands(r, [&](const QRect& band) { painter.fillRect(band, windowColour); });
   for (const Control* control : shown) {
     const QRect element = toQRect(control->bounds());
     const QRect device = grid.rect(element);
