@@ -9,6 +9,9 @@
 #include <QImage>
 #include <QRect>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "ui/qt/DeviceGrid.h"
 #include "ui/qt/PictureCache.h"
@@ -124,6 +127,30 @@ TEST(PreparedPictures, AreMadeOncePerRatioAndAgainWhenTheRatioChanges) {
   cache.setRatio(2.0);
   EXPECT_NE(cache.picture("cannon.bmp", true).image.cacheKey(), first);
   EXPECT_EQ(cache.picture("cannon.bmp", true).image.size(), QSize(344, 254));
+}
+
+TEST(PreparedPictures, DecodedAheadAndPreparedTogetherTheyAreWhatOneByOneGives) {
+  const std::vector<std::pair<std::string, bool>> shown = {{"background.jpg", false},
+                                                           {"title-carrot.bmp", true},
+                                                           {"bunny.bmp", true},
+                                                           {"bunny.bmp", true},
+                                                           {"splash.bmp", false}};
+  for (const double ratio : {1.0, 1.5, 2.0}) {
+    SCOPED_TRACE(ratio);
+    ui::qt::PictureCache together;
+    together.decodeAhead(ratio);
+    together.prepareTogether(shown);
+    ui::qt::PictureCache oneByOne;
+    oneByOne.setRatio(ratio);
+    for (const auto& [name, transparent] : shown) {
+      const qint64 prepared = together.picture(name, transparent).image.cacheKey();
+      EXPECT_EQ(together.picture(name, transparent).image,
+                oneByOne.picture(name, transparent).image)
+          << name;
+      EXPECT_EQ(together.picture(name, transparent).image.cacheKey(), prepared)
+          << name << " prepared a second time";
+    }
+  }
 }
 
 TEST(PreparedPictures, AFigureDrawnOpaqueAboveOneStandsOnWhite) {

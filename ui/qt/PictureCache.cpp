@@ -6,10 +6,14 @@
 
 #include <jpeglib.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <future>
 
 #include "ui/qt/DeviceGrid.h"
 
@@ -75,21 +79,25 @@ QImage loadJpeg(const QString& path) {
   return decodeJpeg(file.readAll());
 }
 
-QImage load(const std::string& name) {
-  const QString path = picturePath(name);
-  if (isJpeg(name)) return loadJpeg(path);
-  return QImage(path).convertToFormat(QImage::Format_RGB32);
+// A picture file in the form it is drawn from: the bitmaps and JPEGs opaque, the PNGs'
+// alpha premultiplied. Null when there is no such file.
+QImage decodeFile(const QString& path) {
+  if (path.endsWith(QLatin1String(".jpg"))) return loadJpeg(path);
+  QImage image(path);
+  image.convertTo(path.endsWith(QLatin1String(".png")) ? QImage::Format_ARGB32_Premultiplied
+                                                       : QImage::Format_RGB32);
+  return image;
 }
 
-// The twice-size copy, null when the picture has none. A figure's soft alpha is its
-// transparency; drawn opaque it stands on white, the backdrop of the normal set's bitmaps.
-QImage loadDoubleSize(const std::string& name, bool transparent) {
-  const QString path = doubleSizePicturePath(name);
-  if (isJpeg(name)) return loadJpeg(path);
-  QImage image(path);
-  if (image.isNull()) return {};
-  image.convertTo(QImage::Format_ARGB32_Premultiplied);
-  if (transparent) return image;
+// Above 100 % the twice-size set is drawn from, where a picture has a copy there.
+bool usesDoubleSize(double ratio) {
+  return ratio > 1.0;
+}
+
+// A figure's soft alpha is its transparency; drawn opaque it stands on white, the backdrop
+// of the normal set's bitmaps.
+QImage onWhite(const QImage& image) {
+  if (!image.hasAlphaChannel()) return image;
   QImage opaque(image.size(), QImage::Format_RGB32);
   opaque.fill(Qt::white);
   QPainter(&opaque).drawImage(0, 0, image);
@@ -138,11 +146,33 @@ QImage colourKeyed(const QImage& source) {
   return keyed;
 }
 
+void PictureCache::decodeAhead(double ratio) {
+  setRatio(ratio);
+  const QString folder =
+      usesDoubleSize(ratio) ? QStringLiteral(":/pictures/2x") : QStringLiteral(":/pictures");
+  // One thread, largest files first: the background and the title carrot are the first
+  // frame's, and the game's own thread keeps the other core for building the window.
+  std::vector<std::pair<QString, std::promise<QImage>>> files;
+  const std::lock_guard lock(aheadLock_);
+  for (const QFileInfo& file :
+       QDir(folder).entryInfoList({"*.bmp", "*.jpg", "*.png"}, QDir::Files, QDir::Size)) {
+    if (ahead_.contains(file.filePath())) continue;
+    files.emplace_back(file.filePath(), std::promise<QImage>());
+    ahead_.emplace(file.filePath(), files.back().second.get_future());
+  }
+  decoding_ = std::async(std::launch::async, [files = std::move(files)]() mutable {
+    for (auto& [path, decoded] : files) decoded.set_value(decodeFile(path));
+  });
+}
+
 void PictureCache::setRatio(double ratio) {
   if (ratio == ratio_) return;
   ratio_ = ratio;
   opaque_.clear();
   keyed_.clear();
+  if (decoding_.valid()) decoding_.wait();  // what it decodes was for another ratio
+  const std::lock_guard lock(aheadLock_);
+  ahead_.clear();
 }
 
 const PreparedPicture& PictureCache::picture(const std::string& name, bool transparent) {
@@ -151,18 +181,48 @@ const PreparedPicture& PictureCache::picture(const std::string& name, bool trans
   return cache.emplace(name, prepare(name, transparent)).first->second;
 }
 
-PreparedPicture PictureCache::prepare(const std::string& name, bool transparent) const {
-  const DeviceGrid grid(ratio_);
-  if (ratio_ > 1.0) {
-    QImage doubleSize = loadDoubleSize(name, transparent);
-    if (!doubleSize.isNull()) {
-      const QSize size = doubleSize.size() / 2;
-      return {smoothlyScaled(doubleSize, grid.coveringSize(size)), size};
+void PictureCache::prepareTogether(const std::vector<std::pair<std::string, bool>>& pictures) {
+  std::vector<std::pair<const std::pair<std::string, bool>*, std::future<PreparedPicture>>> pending;
+  for (const auto& wanted : pictures) {
+    const auto& [name, transparent] = wanted;
+    if ((transparent ? keyed_ : opaque_).contains(name)) continue;
+    const bool asked = std::any_of(pending.begin(), pending.end(),
+                                   [&](const auto& p) { return *p.first == wanted; });
+    if (asked) continue;
+    pending.emplace_back(&wanted, std::async(std::launch::async, [this, name, transparent] {
+      return prepare(name, transparent);
+    }));
+  }
+  for (auto& [wanted, prepared] : pending)
+    (wanted->second ? keyed_ : opaque_).emplace(wanted->first, prepared.get());
+}
+
+QImage PictureCache::decoded(const QString& path) {
+  std::future<QImage> ahead;
+  {
+    const std::lock_guard lock(aheadLock_);
+    if (auto found = ahead_.find(path); found != ahead_.end()) {
+      ahead = std::move(found->second);
+      ahead_.erase(found);
     }
   }
-  QImage image = transparent ? colourKeyed(load(name)) : load(name);
-  const QSize size = image.size();
-  return {smoothlyScaled(image, grid.coveringSize(size)), size};
+  return ahead.valid() ? ahead.get() : decodeFile(path);
+}
+
+PreparedPicture PictureCache::prepare(const std::string& name, bool transparent) {
+  const DeviceGrid grid(ratio_);
+  if (usesDoubleSize(ratio_)) {
+    const QImage doubleSize = decoded(doubleSizePicturePath(name));
+    if (!doubleSize.isNull()) {
+      const QSize size = doubleSize.size() / 2;
+      return {
+          smoothlyScaled(transparent ? doubleSize : onWhite(doubleSize), grid.coveringSize(size)),
+          size};
+    }
+  }
+  const QImage image = decoded(picturePath(name));
+  return {smoothlyScaled(transparent ? colourKeyed(image) : image, grid.coveringSize(image.size())),
+          image.size()};
 }
 
 }  // namespace ui::qt

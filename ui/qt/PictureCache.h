@@ -6,8 +6,13 @@
 
 #include <QImage>
 #include <QString>
+#include <future>
+#include <map>
+#include <mutex>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace ui::qt {
 
@@ -25,18 +30,30 @@ struct PreparedPicture {
 // below 100 % the normal set is scaled smoothly once.
 class PictureCache {
  public:
+  // Starts decoding every embedded picture file that `ratio` uses, on threads of their own,
+  // so that the window's first frame, set up meanwhile, finds them decoded. A picture asked
+  // for before its file is decoded waits for it.
+  void decodeAhead(double ratio);
   // Drops whatever was prepared for another ratio of device pixels to window pixels.
   void setRatio(double ratio);
   double ratio() const { return ratio_; }
   // The picture named by an image element; a transparent one leaves out its backdrop.
   const PreparedPicture& picture(const std::string& name, bool transparent);
+  // Prepares these pictures (name and transparency) where they are not yet, side by side on
+  // the machine's cores: the first frame at a scale waits for every picture it shows.
+  void prepareTogether(const std::vector<std::pair<std::string, bool>>& pictures);
 
  private:
-  PreparedPicture prepare(const std::string& name, bool transparent) const;
+  PreparedPicture prepare(const std::string& name, bool transparent);
+  // A picture file decoded: taken from the ones decoded ahead, or decoded now.
+  QImage decoded(const QString& path);
 
   double ratio_ = 1.0;
   std::unordered_map<std::string, PreparedPicture> opaque_;
   std::unordered_map<std::string, PreparedPicture> keyed_;
+  std::mutex aheadLock_;  // prepareTogether's threads take from `ahead_`
+  std::map<QString, std::future<QImage>> ahead_;
+  std::future<void> decoding_;
 };
 
 // Decodes a baseline or progressive JPEG with libjpeg into an RGB image; a null image when

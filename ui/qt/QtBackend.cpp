@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRegion>
+#include <QScreen>
 #include <QTimer>
 #include <unordered_map>
 #include <vector>
@@ -43,6 +44,9 @@ constexpr int kPumpSleepMs = 1;  // longest sleep of an idle event pump
 
 struct QtBackend::Impl {
   Impl(int& argc, char** argv) : application(argc, argv) {
+    // The pictures decode while the game builds its window.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+      pictures.decodeAhead(screen->devicePixelRatio());
     clock.start();
     sinceFrame.start();
     pumpWake.setSingleShot(true);
@@ -54,6 +58,7 @@ struct QtBackend::Impl {
 
   QApplication application;
   FontCatalog fonts;
+  PictureCache pictures;
   Form* form = nullptr;
   std::unique_ptr<WindowWidget> window;
   std::unordered_map<TTimer*, std::unique_ptr<QTimer>> timers;
@@ -108,7 +113,7 @@ QtBackend::~QtBackend() = default;
 void QtBackend::attach(Form& form) {
   detach();
   impl_->form = &form;
-  impl_->window = std::make_unique<WindowWidget>(form, impl_->fonts);
+  impl_->window = std::make_unique<WindowWidget>(form, impl_->fonts, impl_->pictures);
   const auto& properties = form.properties();
   impl_->window->setWindowIcon(QIcon(picturePath(properties.icon)));
   impl_->window->resize(properties.outer.width, properties.outer.height);

@@ -91,7 +91,8 @@ void reportFirstFrame() {
 
 }  // namespace
 
-WindowWidget::WindowWidget(Form& form, const FontCatalog& fonts) : form_(form), fonts_(fonts) {
+WindowWidget::WindowWidget(Form& form, const FontCatalog& fonts, PictureCache& pictures)
+    : form_(form), fonts_(fonts), pictures_(pictures) {
   setAttribute(Qt::WA_OpaquePaintEvent);  // every paint fills its whole area itself
   setWindowTitle(QString::fromStdString(form.properties().caption));
   QFont windowFont = fonts.qfont(form.properties().font);
@@ -214,9 +215,11 @@ const QImage& WindowWidget::labelImage(const TLabel& label, const QRect& device,
 
 void WindowWidget::paintEvent(QPaintEvent* event) {
   const DeviceGrid grid(devicePixelRatioF());
-  if (grid.ratio() != pictures_.ratio()) {
+  if (grid.ratio() != preparedRatio_) {
+    preparedRatio_ = grid.ratio();
     pictures_.setRatio(grid.ratio());
     labelImages_.clear();
+    prepareShownPictures();
   }
   QPainter painter(this);
   // Draw in device pixels, so that the prepared pictures and labels are copied as they are.
@@ -226,6 +229,16 @@ void WindowWidget::paintEvent(QPaintEvent* event) {
     painter.setWorldTransform(QTransform::fromScale(1.0 / toDevice.m11(), 1.0 / toDevice.m22()));
   for (const QRect& area : event->region()) paintArea(painter, area, grid);
   reportFirstFrame();
+}
+
+void WindowWidget::prepareShownPictures() {
+  std::vector<std::pair<std::string, bool>> shown;
+  for (const Control* control : form_.controls())
+    if (control->Visible() && control->kind() == Control::Kind::Image) {
+      const auto* image = static_cast<const TImage*>(control);
+      shown.emplace_back(image->picture(), image->Transparent());
+    }
+  pictures_.prepareTogether(shown);
 }
 
 void WindowWidget::paintArea(QPainter& painter, const QRect& area, const DeviceGrid& grid) {

@@ -30,7 +30,7 @@ namespace ui::qt {
 // part go through the form's click routing.
 class WindowWidget : public QWidget {
  public:
-  WindowWidget(Form& form, const FontCatalog& fonts);
+  WindowWidget(Form& form, const FontCatalog& fonts, PictureCache& pictures);
 
   // Brings a windowed element's widget in line with the element.
   void syncWindowed(Control& control);
@@ -54,6 +54,8 @@ class WindowWidget : public QWidget {
   // Paints one rectangle of a frame, given in window pixels: window colour, then pictures
   // and labels over it, each cut to its element's device pixels.
   void paintArea(QPainter& painter, const QRect& area, const DeviceGrid& grid);
+  // Decodes the pictures of every shown image element at once, for the first frame at a scale.
+  void prepareShownPictures();
   const QImage& labelImage(const TLabel& label, const QRect& device, const DeviceGrid& grid);
   QImage renderLabel(const TLabel& label, const QRect& device, const DeviceGrid& grid) const;
   // The window pixel a mouse event's position falls on.
@@ -62,7 +64,8 @@ class WindowWidget : public QWidget {
 
   Form& form_;
   const FontCatalog& fonts_;
-  PictureCache pictures_;
+  PictureCache& pictures_;
+  double preparedRatio_ = 0.0;  // the scale pictures and labels are prepared for; none yet
   std::unordered_map<const TLabel*, LabelImage> labelImages_;
   std::unordered_map<const Control*, QPlainTextEdit*> memos_;
   std::unordered_map<const Control*, QCheckBox*> checkBoxes_;
