@@ -184,13 +184,12 @@ const PreparedPicture& PictureCache::picture(const std::string& name, bool trans
 void PictureCache::prepareTogether(const std::vector<std::pair<std::string, bool>>& pictures) {
   std::vector<std::pair<const std::pair<std::string, bool>*, std::future<PreparedPicture>>> pending;
   for (const auto& wanted : pictures) {
-    const auto& [name, transparent] = wanted;
-    if ((transparent ? keyed_ : opaque_).contains(name)) continue;
+    if ((wanted.second ? keyed_ : opaque_).contains(wanted.first)) continue;
     const bool asked = std::any_of(pending.begin(), pending.end(),
                                    [&](const auto& p) { return *p.first == wanted; });
     if (asked) continue;
-    pending.emplace_back(&wanted, std::async(std::launch::async, [this, name, transparent] {
-      return prepare(name, transparent);
+    pending.emplace_back(&wanted, std::async(std::launch::async, [this, &wanted] {
+      return prepare(wanted.first, wanted.second);
     }));
   }
   for (auto& [wanted, prepared] : pending)
