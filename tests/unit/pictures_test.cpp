@@ -128,6 +128,7 @@ struct BitmapCase {
   int height;
   int bits;
   Shown shown;
+  bool doubleIsShownPartOnly = false;  // the twice-size copy holds only what is shown
 };
 
 void PrintTo(const BitmapCase& c, std::ostream* os) {
@@ -136,7 +137,7 @@ void PrintTo(const BitmapCase& c, std::ostream* os) {
 
 const BitmapCase kBitmaps[] = {
     // The title carrot's element starts 8 pixels left of the window and is 377 x 737.
-    {"title-carrot.bmp", 862, 747, 24, {8, 377, 737}},
+    {"title-carrot.bmp", 862, 747, 24, {8, 377, 737}, true},
     // gegner1..4 show 161 columns; gegner4 and gegner41 show 137 rows.
     {"bunny.bmp", 168, 141, 24, {0, 161, 137}},
     {"shot.bmp", 112, 38, 8, {0, 105, 38}},
@@ -221,15 +222,18 @@ TEST_P(BitmapTest, HasATwiceSizeCopyWithSoftTransparencyInsideTheShownPart) {
   const std::string stem = std::string(c.file).substr(0, std::string(c.file).rfind('.'));
   const Bytes png = ReadAsset("2x/" + stem + ".png");
   ASSERT_GE(png.size(), 26u) << stem;
+  // Cut to the shown part, the copy keeps the picture's top-left corner.
+  const QSize size = c.doubleIsShownPartOnly ? QSize(2 * c.shown.right, 2 * c.shown.bottom)
+                                             : QSize(2 * c.width, 2 * c.height);
   EXPECT_EQ(std::string(png.begin() + 12, png.begin() + 16), "IHDR");
-  EXPECT_EQ(U32BigEndian(png, 16), static_cast<std::uint32_t>(2 * c.width));
-  EXPECT_EQ(U32BigEndian(png, 20), static_cast<std::uint32_t>(2 * c.height));
+  EXPECT_EQ(U32BigEndian(png, 16), static_cast<std::uint32_t>(size.width()));
+  EXPECT_EQ(U32BigEndian(png, 20), static_cast<std::uint32_t>(size.height()));
   EXPECT_EQ(png.at(24), 8) << "bits per sample";
   EXPECT_EQ(png.at(25), 6) << "colour type: RGB with alpha";
 
   const QImage image = QImage::fromData(png.data(), static_cast<int>(png.size()), "PNG")
                            .convertToFormat(QImage::Format_ARGB32);
-  ASSERT_EQ(image.size(), QSize(2 * c.width, 2 * c.height));
+  ASSERT_EQ(image.size(), size);
   EXPECT_EQ(qAlpha(image.pixel(0, image.height() - 1)), 0) << "bottom-left corner";
   int figure = 0;
   int soft = 0;

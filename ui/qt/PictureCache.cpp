@@ -14,6 +14,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <future>
+#include <memory>
 
 #include "ui/qt/DeviceGrid.h"
 
@@ -150,8 +151,8 @@ void PictureCache::decodeAhead(double ratio) {
   setRatio(ratio);
   const QString folder =
       usesDoubleSize(ratio) ? QStringLiteral(":/pictures/2x") : QStringLiteral(":/pictures");
-  // One thread, largest files first: the background and the title carrot are the first
-  // frame's, and the game's own thread keeps the other core for building the window.
+  // Two threads, largest files first, so that the first frame's two large pictures, the
+  // background and the title carrot, decode side by side.
   std::vector<std::pair<QString, std::promise<QImage>>> files;
   const std::lock_guard lock(aheadLock_);
   for (const QFileInfo& file :
@@ -160,9 +161,13 @@ void PictureCache::decodeAhead(double ratio) {
     files.emplace_back(file.filePath(), std::promise<QImage>());
     ahead_.emplace(file.filePath(), files.back().second.get_future());
   }
-  decoding_ = std::async(std::launch::async, [files = std::move(files)]() mutable {
-    for (auto& [path, decoded] : files) decoded.set_value(decodeFile(path));
-  });
+  auto shared = std::make_shared<decltype(files)>(std::move(files));
+  for (std::size_t first = 0; first < decoding_.size(); ++first) {
+    decoding_[first] = std::async(std::launch::async, [shared, first, step = decoding_.size()] {
+      for (std::size_t i = first; i < shared->size(); i += step)
+        (*shared)[i].second.set_value(decodeFile((*shared)[i].first));
+    });
+  }
 }
 
 void PictureCache::setRatio(double ratio) {
@@ -170,7 +175,8 @@ void PictureCache::setRatio(double ratio) {
   ratio_ = ratio;
   opaque_.clear();
   keyed_.clear();
-  if (decoding_.valid()) decoding_.wait();  // what it decodes was for another ratio
+  for (auto& thread : decoding_)  // what they decode was for another ratio
+    if (thread.valid()) thread.wait();
   const std::lock_guard lock(aheadLock_);
   ahead_.clear();
 }

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QString>
+#include <array>
 #include <future>
 #include <map>
 #include <mutex>
@@ -53,7 +54,7 @@ class PictureCache {
   std::unordered_map<std::string, PreparedPicture> keyed_;
   std::mutex aheadLock_;  // prepareTogether's threads take from `ahead_`
   std::map<QString, std::future<QImage>> ahead_;
-  std::future<void> decoding_;
+  std::array<std::future<void>, 2> decoding_;
 };
 
 // Decodes a baseline or progressive JPEG with libjpeg into an RGB image; a null image when
