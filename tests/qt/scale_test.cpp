@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/Unit1.h"
+#include "app/GameWindow.h"
 #include "tests/qt/QtFixture.h"
 #include "tests/support/SmallWindow.h"
 #include "ui/qt/FontCatalog.h"
@@ -203,7 +203,7 @@ ui::TImage& imageShowing(const ui::Form& form, std::string_view picture, int nth
 
 // The game's window, the one place these tests name its class.
 std::unique_ptr<ui::Form> makeGameWindow(ui::Application& app) {
-  return std::make_unique<carrots::TForm1>(app);
+  return std::make_unique<carrots::GameWindow>(app);
 }
 
 // The game's window on the real backend, shown offscreen at this process's scale.
