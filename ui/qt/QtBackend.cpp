@@ -44,6 +44,7 @@ constexpr int kPumpSleepMs = 1;  // longest sleep of an idle event pump
 
 struct QtBackend::Impl {
   Impl(int& argc, char** argv) : application(argc, argv) {
+    QGuiApplication::setDesktopFileName("io.github.carrots");  // Wayland finds the icon by it
     // The pictures decode while the game builds its window.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
       pictures.decodeAhead(screen->devicePixelRatio());
