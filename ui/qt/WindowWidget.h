@@ -54,7 +54,7 @@ class WindowWidget : public QWidget {
   // Paints one rectangle of a frame, given in window pixels: window colour, then pictures
   // and labels over it, each cut to its element's device pixels.
   void paintArea(QPainter& painter, const QRect& area, const DeviceGrid& grid);
-  // Decodes the pictures of every shown image element at once, for the first frame at a scale.
+  // Prepares the pictures of every shown image element at once, for the first frame at a scale.
   void prepareShownPictures();
   const QImage& labelImage(const TLabel& label, const QRect& device, const DeviceGrid& grid);
   QImage renderLabel(const TLabel& label, const QRect& device, const DeviceGrid& grid) const;
