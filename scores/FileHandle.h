@@ -26,6 +26,8 @@ class FileHandle {
   int fd() const { return fd_; }
 
  private:
+  void close() noexcept;
+
   int fd_ = -1;
 };
 
