@@ -4,18 +4,22 @@
 
 #include "ui/Application.h"
 
-#include <cctype>
+#include <langinfo.h>
 
 #include "ui/Errors.h"
+#include "ui/Windows1252.h"
 
 namespace ui {
 
 std::string applicationTitle(const std::string& programPath) {
+  return applicationTitle(programPath, nl_langinfo(CODESET));
+}
+
+std::string applicationTitle(const std::string& programPath, const char* encoding) {
   const auto slash = programPath.find_last_of("/\\");
   std::string name = slash == std::string::npos ? programPath : programPath.substr(slash + 1);
-  name = name.substr(0, name.find('.'));
-  for (std::size_t i = 1; i < name.size(); ++i)
-    name[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
+  name = windows1252FromEncoding(name.substr(0, name.find('.')), encoding);
+  for (std::size_t i = 1; i < name.size(); ++i) name[i] = lowerWindows1252(name[i]);
   return name;
 }
 
