@@ -133,8 +133,12 @@ std::string windows1252FromEncoding(std::string_view text, const char* encoding)
   return windows1252FromUtf8(utf8 ? *utf8 : std::string(text));
 }
 
+// The C locale names plain ASCII only because it names nothing: file names are then taken
+// as UTF-8, as Qt and GLib take them.
 std::string windows1252FromSystemText(std::string_view text) {
-  return windows1252FromEncoding(text, nl_langinfo(CODESET));
+  const char* encoding = nl_langinfo(CODESET);
+  if (std::string_view(encoding) == "ANSI_X3.4-1968") encoding = "UTF-8";
+  return windows1252FromEncoding(text, encoding);
 }
 
 // Windows-1252's own upper-case letters: A to Z, À to Þ but for ×, and Š, Œ, Ž, Ÿ.
