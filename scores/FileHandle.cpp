@@ -24,11 +24,11 @@ using Clock = std::chrono::steady_clock;
 constexpr mode_t kNewFileMode = 0666;                // narrowed by the umask
 constexpr auto kLockWait = std::chrono::seconds(2);  // then "I/O error 32"
 constexpr auto kLockPoll = std::chrono::milliseconds(1);
-// After closing the file a game leaves it alone this long, so that another game polling
+// After writing the file a game leaves it alone this long, so that another game polling
 // for it gets its turn even when this one writes record after record.
 constexpr auto kHandOver = 2 * kLockPoll;
 
-Clock::time_point lastClosed;  // when this game last closed the score file
+Clock::time_point lastWriteClosed;  // when this game last closed the file after writing
 
 int openScoreFileDescriptor(int flags) {
   int fd;
@@ -82,7 +82,7 @@ bool stillCarriesTheName(const FileHandle& file) {
 // Opens and locks; a handle that is not open when the file is missing and `mayBeMissing`.
 FileHandle openAndLock(int flags, bool mayBeMissing) {
   const int operation = (flags & O_ACCMODE) == O_RDONLY ? LOCK_SH : LOCK_EX;
-  std::this_thread::sleep_until(lastClosed + kHandOver);
+  std::this_thread::sleep_until(lastWriteClosed + kHandOver);
   const Clock::time_point deadline = Clock::now() + kLockWait;
   for (;;) {
     const int fd = openScoreFileDescriptor(flags);
@@ -91,7 +91,7 @@ FileHandle openAndLock(int flags, bool mayBeMissing) {
       if (mayBeMissing && errnum == ENOENT && !WorkingFolderIsGone()) return FileHandle();
       RaiseSystemError(errnum, FileStep::Opening);
     }
-    FileHandle file(fd);
+    FileHandle file(fd, operation == LOCK_EX);
     acceptPlainFileOnly(file);
     lockWithin(file, operation, deadline);
     if (stillCarriesTheName(file)) return file;
@@ -109,13 +109,14 @@ void FileHandle::close() noexcept {
   if (fd_ < 0) return;
   ::close(fd_);
   fd_ = -1;
-  lastClosed = Clock::now();
+  if (handsOver_) lastWriteClosed = Clock::now();
 }
 
 FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
   if (this != &other) {
     close();
     fd_ = other.fd_;
+    handsOver_ = other.handsOver_;
     other.fd_ = -1;
   }
   return *this;

@@ -15,9 +15,12 @@ namespace carrots {
 class FileHandle {
  public:
   FileHandle() = default;
-  explicit FileHandle(int fd) : fd_(fd) {}
+  // `handsOver`: closing it leaves the file free for a moment (see FileHandle.cpp).
+  explicit FileHandle(int fd, bool handsOver = false) : fd_(fd), handsOver_(handsOver) {}
   ~FileHandle();
-  FileHandle(FileHandle&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  FileHandle(FileHandle&& other) noexcept : fd_(other.fd_), handsOver_(other.handsOver_) {
+    other.fd_ = -1;
+  }
   FileHandle& operator=(FileHandle&& other) noexcept;
   FileHandle(const FileHandle&) = delete;
   FileHandle& operator=(const FileHandle&) = delete;
@@ -29,6 +32,7 @@ class FileHandle {
   void close() noexcept;
 
   int fd_ = -1;
+  bool handsOver_ = false;
 };
 
 // Opens the score file with open(2) flags and locks it with flock(2), so that two games,
