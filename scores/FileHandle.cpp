@@ -5,30 +5,21 @@
 #include "scores/FileHandle.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
-#include <thread>
 
+#include "scores/FileLock.h"
 #include "scores/InOutErrors.h"
 #include "scores/ScoreFile.h"
 
 namespace carrots {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr mode_t kNewFileMode = 0666;                // narrowed by the umask
 constexpr auto kLockWait = std::chrono::seconds(2);  // then "I/O error 32"
-constexpr auto kLockPoll = std::chrono::milliseconds(1);
-// After writing the file a game leaves it alone this long, so that another game polling
-// for it gets its turn even when this one writes record after record.
-constexpr auto kHandOver = 2 * kLockPoll;
-
-Clock::time_point lastWriteClosed;  // when this game last closed the file after writing
 
 int openScoreFileDescriptor(int flags) {
   int fd;
@@ -44,30 +35,6 @@ void acceptPlainFileOnly(const FileHandle& file) {
   if (!S_ISREG(info.st_mode)) RaiseInOutError(kFileAccessDenied);
 }
 
-// Polls rather than blocks, so the wait is bounded without a signal to interrupt it. The
-// game's window is not served meanwhile: the wait is short and comes between two events.
-void lockWithin(const FileHandle& file, int operation, Clock::time_point deadline) {
-  for (;;) {
-    if (flock(file.fd(), operation | LOCK_NB) == 0) return;
-    const int errnum = errno;
-    switch (errnum) {
-      case EINTR:
-        continue;
-      case EWOULDBLOCK:
-        if (Clock::now() >= deadline) RaiseInOutError(kSharingViolation);
-        std::this_thread::sleep_for(kLockPoll);
-        continue;
-      case ENOLCK:
-      case EOPNOTSUPP:
-      case ENOSYS:
-      case EINVAL:
-        return;  // this file system cannot lock: go on as the game did without locks
-      default:
-        RaiseSystemError(errnum, FileStep::Opening);
-    }
-  }
-}
-
 // A game whose failed first record removed the file it had created (see ScoreFile.cpp)
 // may have done so while this handle waited for the lock; the lock is then on a file that
 // no longer carries the name, and the name must be opened afresh.
@@ -81,9 +48,9 @@ bool stillCarriesTheName(const FileHandle& file) {
 
 // Opens and locks; a handle that is not open when the file is missing and `mayBeMissing`.
 FileHandle openAndLock(int flags, bool mayBeMissing) {
-  const int operation = (flags & O_ACCMODE) == O_RDONLY ? LOCK_SH : LOCK_EX;
-  std::this_thread::sleep_until(lastWriteClosed + kHandOver);
-  const Clock::time_point deadline = Clock::now() + kLockWait;
+  const bool exclusive = (flags & O_ACCMODE) != O_RDONLY;
+  WaitOutHandOver();
+  const LockClock::time_point deadline = LockClock::now() + kLockWait;
   for (;;) {
     const int fd = openScoreFileDescriptor(flags);
     if (fd < 0) {
@@ -91,11 +58,12 @@ FileHandle openAndLock(int flags, bool mayBeMissing) {
       if (mayBeMissing && errnum == ENOENT && !WorkingFolderIsGone()) return FileHandle();
       RaiseSystemError(errnum, FileStep::Opening);
     }
-    FileHandle file(fd, operation == LOCK_EX);
+    FileHandle file(fd);
     acceptPlainFileOnly(file);
-    lockWithin(file, operation, deadline);
+    LockScoreFile(file.fd(), exclusive, deadline);
+    file.markLocked();
     if (stillCarriesTheName(file)) return file;
-    if (Clock::now() >= deadline) RaiseInOutError(kSharingViolation);
+    if (LockClock::now() >= deadline) RaiseInOutError(kSharingViolation);
   }
 }
 
@@ -107,16 +75,16 @@ FileHandle::~FileHandle() {
 
 void FileHandle::close() noexcept {
   if (fd_ < 0) return;
+  if (locked_) NoteWaitingGames(fd_);
   ::close(fd_);
   fd_ = -1;
-  if (handsOver_) lastWriteClosed = Clock::now();
 }
 
 FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
   if (this != &other) {
     close();
     fd_ = other.fd_;
-    handsOver_ = other.handsOver_;
+    locked_ = other.locked_;
     other.fd_ = -1;
   }
   return *this;

@@ -15,10 +15,9 @@ namespace carrots {
 class FileHandle {
  public:
   FileHandle() = default;
-  // `handsOver`: closing it leaves the file free for a moment (see FileHandle.cpp).
-  explicit FileHandle(int fd, bool handsOver = false) : fd_(fd), handsOver_(handsOver) {}
+  explicit FileHandle(int fd) : fd_(fd) {}
   ~FileHandle();
-  FileHandle(FileHandle&& other) noexcept : fd_(other.fd_), handsOver_(other.handsOver_) {
+  FileHandle(FileHandle&& other) noexcept : fd_(other.fd_), locked_(other.locked_) {
     other.fd_ = -1;
   }
   FileHandle& operator=(FileHandle&& other) noexcept;
@@ -27,12 +26,14 @@ class FileHandle {
 
   bool isOpen() const { return fd_ >= 0; }
   int fd() const { return fd_; }
+  // The handle holds the score file's lock: closing it looks for games waiting for it.
+  void markLocked() { locked_ = true; }
 
  private:
   void close() noexcept;
 
   int fd_ = -1;
-  bool handsOver_ = false;
+  bool locked_ = false;  // by this game, through FileLock
 };
 
 // Opens the score file with open(2) flags and locks it with flock(2), so that two games,
