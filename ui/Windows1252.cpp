@@ -11,6 +11,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace ui {
@@ -104,7 +105,9 @@ bool isUtf8(const char* encoding) {
 // iconv does not know the encoding.
 std::optional<std::string> utf8FromEncoding(std::string_view text, const char* encoding) {
   const iconv_t converter = iconv_open("UTF-8", encoding);
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv_open's own failure value
   if (converter == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  const std::unique_ptr<void, int (*)(iconv_t)> closing(converter, iconv_close);
   std::string in(text);
   std::string out;
   std::array<char, 256> chunk{};
@@ -121,7 +124,6 @@ std::optional<std::string> utf8FromEncoding(std::string_view text, const char* e
       --inLeft;
     }
   }
-  iconv_close(converter);
   return out;
 }
 
