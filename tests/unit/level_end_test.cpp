@@ -200,6 +200,33 @@ TEST_F(LevelEnd, KillsScoredWhilePausedCompleteTheLevelAtTheFirstTickAfterResumi
   EXPECT_EQ(vars.kills, 102);
 }
 
+// A completion that kills past the mark brought about is retried like any other when its
+// record fails: the mark stays until the completion has run to its end.
+TEST_F(LevelEnd, AFailedRecordOfALevelPassedBetweenTicksIsRetriedAfterPlay) {
+  std::filesystem::remove(dir.path() / carrots::kScoreFileName);
+  std::filesystem::create_directory(dir.path() / carrots::kScoreFileName);
+  clickOn(*f.startLabel);
+  vars.kills = 99;
+  tick(*f.gameTimer);
+  killIn(f.lanes[0]);
+  killIn(f.lanes[1]);
+  backend.answerInput("Ann");
+  tick(*f.gameTimer);
+  ASSERT_EQ(backend.messages.size(), 1u);
+  EXPECT_EQ(backend.messages[0].text, "File access denied.");
+  EXPECT_EQ(vars.kills, 101);
+
+  std::filesystem::remove(dir.path() / carrots::kScoreFileName);
+  carrots::CreateScoreFile();
+  clickOn(*f.playSymbol);
+  backend.answerInput("Ann");
+  tick(*f.gameTimer);
+  EXPECT_EQ(backend.inputs.size(), 2u);
+  EXPECT_EQ(records(), std::vector<std::string>{record("Ann", vars.ticks, 101)});
+  EXPECT_EQ(f.continueLabel->Caption(), "level 2");
+  EXPECT_EQ(vars.kills, 102);
+}
+
 // The life loss sets kills to the level-2 mark for the continuation; the mark it sets is
 // the tick's to see, not a second completion.
 TEST_F(LevelEnd, ALifeLossWithALeftOverLevel3CaptionThenContinueGivesOnePrompt) {
