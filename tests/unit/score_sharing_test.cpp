@@ -19,6 +19,7 @@
 
 #include "scores/ScoreFile.h"
 #include "scores/ScoreReader.h"
+#include "tests/support/GameFixture.h"
 #include "tests/support/TempWorkingDir.h"
 #include "ui/Errors.h"
 
@@ -29,6 +30,7 @@ namespace {
 using carrots::AppendScoreRecord;
 using carrots::CreateScoreFile;
 using carrots::ReadScoreRecords;
+using testing_support::clickOn;
 
 const std::string kHeadings =
     "   Name                       Time                            Kills\r\n"
@@ -212,6 +214,53 @@ TEST_F(ScoreSharing, AShortHoldIsWaitedOutAndTheOperationDone) {
     holder.letGo();
     EXPECT_EQ(bytes(), op.fileAfter) << op.what;
   }
+}
+
+// On the screen: the board and GO! show the error and stay where they were, and work once
+// the script lets go.
+class HeldScoreFile : public testing_support::GameFixture {
+ protected:
+  testing_support::TempWorkingDir dir;
+
+  bool shown(const std::string& text, ui::MessageIcon icon) const {
+    for (const auto& m : backend.messages)
+      if (m.text == text && m.icon == icon) return true;
+    return false;
+  }
+};
+
+TEST_F(HeldScoreFile, TheBoardAndClearingShowIOError32WhileAScriptHoldsTheFile) {
+  dir.write(carrots::kScoreFileName, kOneRecord);
+  {
+    FlockHolder holder(Hold::Exclusive, false);
+    ASSERT_TRUE(holder.holds());
+    clickOn(*f.highscoresLabel);
+    EXPECT_TRUE(shown("I/O error 32.", ui::MessageIcon::Error));
+    EXPECT_FALSE(f.boardText->Visible());
+    EXPECT_TRUE(f.backLabel->Visible());
+    EXPECT_TRUE(f.clearScoresLabel->Visible());
+  }
+  backend.messages.clear();
+  clickOn(*f.backLabel);
+  clickOn(*f.highscoresLabel);
+  EXPECT_TRUE(backend.messages.empty());
+  EXPECT_EQ(f.boardText->lines().size(), 1u);
+
+  clickOn(*f.clearScoresLabel);
+  f.yesTickBox->setChecked(true);
+  {
+    FlockHolder holder(Hold::Shared, false);  // a reader keeps the clearing out too
+    ASSERT_TRUE(holder.holds());
+    clickOn(*f.goLabel);
+    EXPECT_TRUE(shown("I/O error 32.", ui::MessageIcon::Error));
+    EXPECT_FALSE(shown("Highscores deleted", ui::MessageIcon::None));
+    EXPECT_TRUE(f.goLabel->Visible());
+    EXPECT_TRUE(f.yesTickBox->Visible());
+  }
+  EXPECT_EQ(dir.read(carrots::kScoreFileName), kOneRecord);
+  clickOn(*f.goLabel);
+  EXPECT_TRUE(shown("Highscores deleted", ui::MessageIcon::None));
+  EXPECT_EQ(dir.read(carrots::kScoreFileName), kHeadings);
 }
 
 }  // namespace
