@@ -43,6 +43,7 @@ constexpr int kPumpSleepMs = 1;  // longest sleep of an idle event pump
 
 struct QtBackend::Impl {
   Impl(int& argc, char** argv) : application(argc, argv) {
+    QGuiApplication::setDesktopFileName("io.github.carrots");  // Wayland finds the icon by it
     clock.start();
     sinceFrame.start();
     pumpWake.setSingleShot(true);
