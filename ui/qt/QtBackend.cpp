@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QRegion>
 #include <QTimer>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "ui/Windows1252.h"
 #include "ui/qt/FontCatalog.h"
 #include "ui/qt/PictureCache.h"
+#include "ui/qt/WindowPlacement.h"
 #include "ui/qt/WindowWidget.h"
 
 namespace ui::qt {
@@ -42,7 +44,13 @@ constexpr int kPumpSleepMs = 1;  // longest sleep of an idle event pump
 }  // namespace
 
 struct QtBackend::Impl {
-  Impl(int& argc, char** argv) : application(argc, argv) {
+  Impl(int& argc, char** argv, const std::optional<Rect>& designed)
+      : placement(designed
+                      ? std::make_optional<WindowPlacement>(
+                            argc, argv,
+                            QRect(designed->left, designed->top, designed->width, designed->height))
+                      : std::nullopt),
+        application(argc, argv) {
     clock.start();
     sinceFrame.start();
     pumpWake.setSingleShot(true);
@@ -52,6 +60,8 @@ struct QtBackend::Impl {
     QObject::connect(&frameTimer, &QTimer::timeout, [this] { paintFrame(); });
   }
 
+  // Before the application: it may choose Qt's scale factor, which Qt reads as it starts.
+  std::optional<WindowPlacement> placement;
   QApplication application;
   FontCatalog fonts;
   Form* form = nullptr;
@@ -101,7 +111,11 @@ void QtBackend::Impl::paintFrame() {
   window->update(region);
 }
 
-QtBackend::QtBackend(int& argc, char** argv) : impl_(std::make_unique<Impl>(argc, argv)) {}
+QtBackend::QtBackend(int& argc, char** argv)
+    : impl_(std::make_unique<Impl>(argc, argv, std::nullopt)) {}
+
+QtBackend::QtBackend(int& argc, char** argv, const Rect& designedWindow)
+    : impl_(std::make_unique<Impl>(argc, argv, designedWindow)) {}
 
 QtBackend::~QtBackend() = default;
 
@@ -111,8 +125,12 @@ void QtBackend::attach(Form& form) {
   impl_->window = std::make_unique<WindowWidget>(form, impl_->fonts);
   const auto& properties = form.properties();
   impl_->window->setWindowIcon(QIcon(picturePath(properties.icon)));
-  impl_->window->resize(properties.outer.width, properties.outer.height);
-  impl_->window->move(properties.outer.left, properties.outer.top);
+  if (impl_->placement) {
+    impl_->placement->place(*impl_->window);
+  } else {
+    impl_->window->resize(properties.outer.width, properties.outer.height);
+    impl_->window->move(properties.outer.left, properties.outer.top);
+  }
 }
 
 void QtBackend::detach() {
@@ -128,12 +146,7 @@ QWidget* QtBackend::window() const {
 }
 
 void QtBackend::show() {
-  WindowWidget& window = *impl_->window;
-  window.show();
-  // The designed size includes the frame and title bar, which are known only once shown.
-  const auto& outer = impl_->form->properties().outer;
-  const QSize frame = window.frameGeometry().size() - window.size();
-  if (!frame.isEmpty()) window.resize(outer.width - frame.width(), outer.height - frame.height());
+  impl_->window->show();
 }
 
 int QtBackend::run() {

@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 The carrots developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QObject>
+#include <QRect>
+#include <optional>
+
+#include "ui/qt/WindowFit.h"
+
+class QWidget;
+
+namespace ui::qt {
+
+// Where the game window opens and at what scale. The designed outer rectangle, frame and
+// title bar included, is kept on any screen that holds it; on a smaller one the window moves
+// just far enough to fit, and where even that is too little, everything inside the frame is
+// drawn smaller through Qt's own scale factor, which Qt applies to painting, child widgets and
+// mouse positions alike, so the game keeps living in its own pixels. That factor can only be
+// set before Qt starts, hence the two steps. On Wayland the compositor places windows.
+class WindowPlacement : public QObject {
+ public:
+  // Learns the desktop and sets Qt's scale factor; call before the application object exists.
+  // `argc` and `argv` are Qt's (for -platform and -display).
+  WindowPlacement(int argc, char** argv, const QRect& designed);
+
+  // Sizes and places the window before it is first shown. Once the window manager has told
+  // the frame (on the first move or resize that carries it), corrects both if the frame
+  // differs from the one it announced.
+  void place(QWidget& window);
+
+  // The factor on top of Qt's own: below 1 only when the screen cannot hold the window.
+  double scale() const { return fit_.scale; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void moveFrameTo(QWidget& window, QPoint deviceCorner) const;
+
+  QRect designed_;
+  std::optional<Desktop> desktop_;  // known only on X11
+  WindowFit fit_;
+  bool frameSettled_ = false;
+};
+
+}  // namespace ui::qt
