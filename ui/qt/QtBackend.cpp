@@ -60,7 +60,8 @@ struct QtBackend::Impl {
     QObject::connect(&frameTimer, &QTimer::timeout, [this] { paintFrame(); });
   }
 
-  // Before the application: it may choose Qt's scale factor, which Qt reads as it starts.
+  // Reads the desktop on its own connection before Qt opens one, so that the window can be
+  // sized and placed before it is first mapped.
   std::optional<WindowPlacement> placement;
   QApplication application;
   FontCatalog fonts;
@@ -108,7 +109,7 @@ void QtBackend::Impl::paintFrame() {
   QRegion region;
   for (const QRect& r : dirty) region += r;
   dirty.clear();
-  window->update(region);
+  window->updateGameArea(region);
 }
 
 QtBackend::QtBackend(int& argc, char** argv)
@@ -126,6 +127,7 @@ void QtBackend::attach(Form& form) {
   const auto& properties = form.properties();
   impl_->window->setWindowIcon(QIcon(picturePath(properties.icon)));
   if (impl_->placement) {
+    impl_->window->setFitScale(impl_->placement->scale());
     impl_->placement->place(*impl_->window);
   } else {
     impl_->window->resize(properties.outer.width, properties.outer.height);

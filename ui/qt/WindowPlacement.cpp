@@ -44,7 +44,7 @@ bool qtWillUseX11(const QtOptions& options) {
   return platforms.entryList({"libqwayland*"}, QDir::Files).isEmpty();
 }
 
-// A scale factor the player set for Qt stays in force; ours comes on top of it.
+// A scale factor the player set for Qt is part of Qt's own ratio; ours comes on top of it.
 double playersScaleFactor() {
   bool ok = false;
   const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
@@ -66,11 +66,8 @@ WindowPlacement::WindowPlacement(int argc, char** argv, const QRect& designed)
   if (!qtWillUseX11(options)) return;
   desktop_ = readX11Desktop(options.display.constData(), designed.topLeft());
   if (!desktop_) return;
-  const double players = playersScaleFactor();
-  desktop_->ratio *= players;
+  desktop_->ratio *= playersScaleFactor();
   fit_ = fitWindow(designed_, *desktop_);
-  if (fit_.scale < 1.0)
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(players * fit_.scale, 'f', 4));
 }
 
 void WindowPlacement::place(QWidget& window) {
@@ -84,17 +81,21 @@ void WindowPlacement::place(QWidget& window) {
     window.move(designed_.topLeft());
     return;
   }
-  window.resize(clientSize(designed_, *desktop_));
+  window.resize(drawnClientSize());
   moveFrameTo(window, fit_.frameCorner);
   window.installEventFilter(this);
 }
 
-// Qt's positions are in game pixels counted from the monitor's corner, which stays where the
-// device pixels put it.
+QSize WindowPlacement::drawnClientSize() const {
+  const QSize client = clientSize(designed_, *desktop_);
+  return {static_cast<int>(std::lround(client.width() * fit_.scale)),
+          static_cast<int>(std::lround(client.height() * fit_.scale))};
+}
+
+// Qt's positions count from the monitor's corner, which stays where the device pixels put it.
 void WindowPlacement::moveFrameTo(QWidget& window, QPoint deviceCorner) const {
   const QPoint origin = desktop_->monitor.topLeft();
-  const double ratio = desktop_->ratio * fit_.scale;
-  window.move(origin + (QPointF(deviceCorner - origin) / ratio).toPoint());
+  window.move(origin + (QPointF(deviceCorner - origin) / desktop_->ratio).toPoint());
 }
 
 bool WindowPlacement::eventFilter(QObject* watched, QEvent* event) {
@@ -110,7 +111,7 @@ bool WindowPlacement::eventFilter(QObject* watched, QEvent* event) {
                       device(frame.bottom()));
   if (told == desktop_->frame) return false;
   desktop_->frame = told;
-  window.resize(clientSize(designed_, *desktop_));
+  window.resize(drawnClientSize());
   moveFrameTo(window, placeFrame(designed_, *desktop_, fit_.scale));
   return false;
 }

@@ -17,13 +17,13 @@ namespace ui::qt {
 // Where the game window opens and at what scale. The designed outer rectangle, frame and
 // title bar included, is kept on any screen that holds it; on a smaller one the window moves
 // just far enough to fit, and where even that is too little, everything inside the frame is
-// drawn smaller through Qt's own scale factor, which Qt applies to painting, child widgets and
-// mouse positions alike, so the game keeps living in its own pixels. That factor can only be
-// set before Qt starts, hence the two steps. On Wayland the compositor places windows.
+// drawn smaller (the window's fit scale). The desktop is read before Qt starts, on a
+// connection of its own, so that the window is sized and placed before it is first mapped.
+// On Wayland the compositor places windows.
 class WindowPlacement : public QObject {
  public:
-  // Learns the desktop and sets Qt's scale factor; call before the application object exists.
-  // `argc` and `argv` are Qt's (for -platform and -display).
+  // Learns the desktop and chooses the scale. `argc` and `argv` are Qt's (for -platform and
+  // -display).
   WindowPlacement(int argc, char** argv, const QRect& designed);
 
   // Sizes and places the window before it is first shown. Once the window manager has told
@@ -38,6 +38,7 @@ class WindowPlacement : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  QSize drawnClientSize() const;
   void moveFrameTo(QWidget& window, QPoint deviceCorner) const;
 
   QRect designed_;
