@@ -148,7 +148,13 @@ QWidget* QtBackend::window() const {
 }
 
 void QtBackend::show() {
-  impl_->window->show();
+  WindowWidget& window = *impl_->window;
+  window.show();
+  if (impl_->placement && impl_->placement->framesOnX11()) return;
+  // Elsewhere a frame, if any, is known as soon as the window is shown.
+  const auto& outer = impl_->form->properties().outer;
+  const QSize frame = window.frameGeometry().size() - window.size();
+  if (!frame.isEmpty()) window.resize(outer.width - frame.width(), outer.height - frame.height());
 }
 
 int QtBackend::run() {

@@ -81,6 +81,7 @@ void WindowPlacement::place(QWidget& window) {
     window.move(designed_.topLeft());
     return;
   }
+  framesOnX11_ = true;
   window.resize(drawnClientSize());
   moveFrameTo(window, fit_.frameCorner);
   window.installEventFilter(this);

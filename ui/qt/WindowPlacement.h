@@ -33,6 +33,8 @@ class WindowPlacement : public QObject {
 
   // The factor on top of Qt's own: below 1 only when the screen cannot hold the window.
   double scale() const { return fit_.scale; }
+  // Whether the window is on X11, where this placement also takes care of the frame.
+  bool framesOnX11() const { return framesOnX11_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,6 +46,7 @@ class WindowPlacement : public QObject {
   QRect designed_;
   std::optional<Desktop> desktop_;  // known only on X11
   WindowFit fit_;
+  bool framesOnX11_ = false;
   bool frameSettled_ = false;
 };
 
