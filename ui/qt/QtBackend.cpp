@@ -147,6 +147,10 @@ QWidget* QtBackend::window() const {
   return impl_->window.get();
 }
 
+double QtBackend::fitScale() const {
+  return impl_->placement ? impl_->placement->scale() : 1.0;
+}
+
 void QtBackend::show() {
   WindowWidget& window = *impl_->window;
   window.show();

@@ -39,6 +39,8 @@ class QtBackend : public Backend {
   // Shows the window without running the loop (tests drive the loop themselves).
   void show();
   QWidget* window() const;
+  // Below 1 when the screen cannot hold the window and everything in it is drawn smaller.
+  double fitScale() const;
 
   void timerEnabledChanged(TTimer& timer) override;
   void invalidate(const Rect& area) override;
