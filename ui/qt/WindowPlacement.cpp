@@ -64,13 +64,15 @@ WindowPlacement::WindowPlacement(int argc, char** argv, const QRect& designed)
     : designed_(designed), fit_{1.0, designed.topLeft()} {
   const QtOptions options = qtOptions(argc, argv);
   if (!qtWillUseX11(options)) return;
-  desktop_ = readX11Desktop(options.display.constData(), designed.topLeft());
+  x11_ = std::make_unique<X11Desktop>(options.display.constData());
+  desktop_ = x11_->read(designed.topLeft());
   if (!desktop_) return;
   desktop_->ratio *= playersScaleFactor();
   fit_ = fitWindow(designed_, *desktop_);
 }
 
 void WindowPlacement::place(QWidget& window) {
+  x11_.reset();  // Qt is connected by now
   const QString platform = QGuiApplication::platformName();
   if (platform.startsWith("wayland")) {
     window.resize(designed_.size());

@@ -6,9 +6,11 @@
 
 #include <QObject>
 #include <QRect>
+#include <memory>
 #include <optional>
 
 #include "ui/qt/WindowFit.h"
+#include "ui/qt/X11Desktop.h"
 
 class QWidget;
 
@@ -44,6 +46,7 @@ class WindowPlacement : public QObject {
   void moveFrameTo(QWidget& window, QPoint deviceCorner) const;
 
   QRect designed_;
+  std::unique_ptr<X11Desktop> x11_;
   std::optional<Desktop> desktop_;  // known only on X11
   WindowFit fit_;
   bool framesOnX11_ = false;

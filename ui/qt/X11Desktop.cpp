@@ -21,11 +21,6 @@
 namespace ui::qt {
 namespace {
 
-// How long the window manager may take to say how large its frame will be. A window manager
-// that answers not at all costs the game this much of its start-up, once.
-constexpr int kFrameAnswerLimitMs = 250;
-constexpr double kBaseDpi = 96.0;  // the dots per inch at which Qt draws one pixel per pixel
-
 template <typename T>
 using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
@@ -34,13 +29,16 @@ Reply<T> reply(T* raw) {
   return Reply<T>(raw, &std::free);
 }
 
-class Connection {
+}  // namespace
+
+// One connection and the few requests the desktop is read with.
+class X11Connection {
  public:
-  explicit Connection(const char* displayName)
+  explicit X11Connection(const char* displayName)
       : connection_(xcb_connect(displayName, &screenNumber_)) {}
-  ~Connection() { xcb_disconnect(connection_); }
-  Connection(const Connection&) = delete;
-  Connection& operator=(const Connection&) = delete;
+  ~X11Connection() { xcb_disconnect(connection_); }
+  X11Connection(const X11Connection&) = delete;
+  X11Connection& operator=(const X11Connection&) = delete;
 
   bool ok() const { return xcb_connection_has_error(connection_) == 0; }
   xcb_connection_t* get() const { return connection_; }
@@ -84,8 +82,15 @@ class Connection {
   xcb_connection_t* connection_;
 };
 
+namespace {
+
+// How long the window manager may take to say how large its frame will be. A window manager
+// that answers not at all costs the game this much of its start-up, once.
+constexpr int kFrameAnswerLimitMs = 250;
+constexpr double kBaseDpi = 96.0;  // the dots per inch at which Qt draws one pixel per pixel
+
 // The monitor holding `corner`, else the primary one, else the whole screen.
-QRect monitorAt(const Connection& x, const xcb_screen_t& screen, QPoint corner) {
+QRect monitorAt(const X11Connection& x, const xcb_screen_t& screen, QPoint corner) {
   const QRect whole(0, 0, screen.width_in_pixels, screen.height_in_pixels);
   auto version = reply(
       xcb_randr_query_version_reply(x.get(), xcb_randr_query_version(x.get(), 1, 5), nullptr));
@@ -108,7 +113,7 @@ QRect monitorAt(const Connection& x, const xcb_screen_t& screen, QPoint corner) 
 }
 
 // The work area of the current virtual desktop, as the window manager publishes it.
-std::optional<QRect> workArea(const Connection& x, xcb_window_t root) {
+std::optional<QRect> workArea(const X11Connection& x, xcb_window_t root) {
   const std::vector<std::uint32_t> areas = x.cardinals(root, x.atom("_NET_WORKAREA"));
   const std::vector<std::uint32_t> current = x.cardinals(root, x.atom("_NET_CURRENT_DESKTOP"));
   const std::size_t desktop = current.empty() ? 0 : current.front();
@@ -120,7 +125,7 @@ std::optional<QRect> workArea(const Connection& x, xcb_window_t root) {
 
 // The window manager that says it runs, by the check window it names on the root window
 // naming itself too; none when there is no window manager or a stale property.
-bool windowManagerRuns(const Connection& x, xcb_window_t root) {
+bool windowManagerRuns(const X11Connection& x, xcb_window_t root) {
   const xcb_atom_t check = x.atom("_NET_SUPPORTING_WM_CHECK");
   const std::vector<std::uint32_t> named = x.cardinals(root, check, XCB_ATOM_WINDOW);
   if (named.empty()) return false;
@@ -128,7 +133,7 @@ bool windowManagerRuns(const Connection& x, xcb_window_t root) {
   return !itself.empty() && itself.front() == named.front();
 }
 
-bool windowManagerSupports(const Connection& x, xcb_window_t root, xcb_atom_t feature) {
+bool windowManagerSupports(const X11Connection& x, xcb_window_t root, xcb_atom_t feature) {
   const std::vector<std::uint32_t> supported =
       x.cardinals(root, x.atom("_NET_SUPPORTED"), XCB_ATOM_ATOM);
   return std::find(supported.begin(), supported.end(), feature) != supported.end();
@@ -136,7 +141,7 @@ bool windowManagerSupports(const Connection& x, xcb_window_t root, xcb_atom_t fe
 
 // Asks the window manager how large the frame of a normal window will be, with a window of
 // our own that is never mapped; nothing when it does not answer in time.
-std::optional<QMargins> askFrameExtents(const Connection& x, const xcb_screen_t& screen,
+std::optional<QMargins> askFrameExtents(const X11Connection& x, const xcb_screen_t& screen,
                                         QSize size) {
   const xcb_atom_t request = x.atom("_NET_REQUEST_FRAME_EXTENTS");
   const xcb_atom_t extents = x.atom("_NET_FRAME_EXTENTS");
@@ -182,7 +187,7 @@ std::optional<QMargins> askFrameExtents(const Connection& x, const xcb_screen_t&
 }
 
 // Qt draws at Xft.dpi / 96 device pixels per pixel when the desktop sets Xft.dpi.
-double qtRatio(const Connection& x, const xcb_screen_t& screen) {
+double qtRatio(const X11Connection& x, const xcb_screen_t& screen) {
   double ratio = 1.0;
   const QByteArray resources = x.text(screen.root, XCB_ATOM_RESOURCE_MANAGER);
   for (const QByteArray& line : resources.split('\n')) {
@@ -196,8 +201,13 @@ double qtRatio(const Connection& x, const xcb_screen_t& screen) {
 
 }  // namespace
 
-std::optional<Desktop> readX11Desktop(const char* displayName, QPoint corner) {
-  const Connection x(displayName);
+X11Desktop::X11Desktop(const char* displayName)
+    : connection_(std::make_unique<X11Connection>(displayName)) {}
+
+X11Desktop::~X11Desktop() = default;
+
+std::optional<Desktop> X11Desktop::read(QPoint corner) const {
+  const X11Connection& x = *connection_;
   if (!x.ok()) return std::nullopt;
   const xcb_screen_t* screen = x.screen();
   if (screen == nullptr) return std::nullopt;
