@@ -75,7 +75,7 @@ TEST_F(FitWindow, ShowsTheFullSizeWindowShrunkAsAWhole) {
   ASSERT_EQ(drawn.size(), canvas.toWindow(kClient));
   const QImage expected =
       full.scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  // Both are smoothed, by different filters: compare the picture, not the last bit.
+  // One is sampled, the other smoothed: compare the picture, not the last bit.
   long difference = 0;
   for (int y = 0; y < drawn.height(); ++y)
     for (int x = 0; x < drawn.width(); ++x) {

@@ -11,10 +11,9 @@
 namespace ui::qt {
 namespace {
 
-// Smooth scaling mixes each window pixel from the game pixels around it, so a changed game
-// pixel reaches one window pixel further on every side, and a window pixel needs one game
-// pixel more.
-constexpr int kSmoothingReachPx = 1;
+// A changed game pixel is repainted together with one window pixel more on every side, so that
+// no rounding of Qt's scaling can leave a stale pixel at a repainted rectangle's edge.
+constexpr int kEdgeReachPx = 1;
 
 int down(double v) {
   return static_cast<int>(std::floor(v));
@@ -29,7 +28,7 @@ QRect FitCanvas::toWindow(const QRect& game) const {
   if (game.isEmpty()) return {};
   return QRect(QPoint(down(game.left() * scale_), down(game.top() * scale_)),
                QPoint(up((game.right() + 1) * scale_) - 1, up((game.bottom() + 1) * scale_) - 1))
-      .adjusted(-kSmoothingReachPx, -kSmoothingReachPx, kSmoothingReachPx, kSmoothingReachPx);
+      .adjusted(-kEdgeReachPx, -kEdgeReachPx, kEdgeReachPx, kEdgeReachPx);
 }
 
 QRect FitCanvas::toGame(const QRect& window) const {
@@ -37,7 +36,7 @@ QRect FitCanvas::toGame(const QRect& window) const {
   return QRect(
              QPoint(down(window.left() / scale_), down(window.top() / scale_)),
              QPoint(up((window.right() + 1) / scale_) - 1, up((window.bottom() + 1) / scale_) - 1))
-      .adjusted(-kSmoothingReachPx, -kSmoothingReachPx, kSmoothingReachPx, kSmoothingReachPx);
+      .adjusted(-kEdgeReachPx, -kEdgeReachPx, kEdgeReachPx, kEdgeReachPx);
 }
 
 QRegion FitCanvas::toWindow(const QRegion& game) const {
@@ -66,7 +65,7 @@ QSize FitCanvas::toWindow(QSize game) const {
 void FitCanvas::paint(QWidget& window, const QRegion& region,
                       const std::function<void(QPainter&, const QRect&)>& paintGame) {
   const QSize full(up(window.width() / scale_), up(window.height() / scale_));
-  if (frame_.size() != full) frame_ = QImage(full, QImage::Format_ARGB32_Premultiplied);
+  if (frame_.size() != full) frame_ = QImage(full, QImage::Format_RGB32);
   {
     QPainter game(&frame_);
     for (const QRect& r : region) {
@@ -76,10 +75,11 @@ void FitCanvas::paint(QWidget& window, const QRegion& region,
     }
   }
   // The whole frame under one transformation, cut to the region: every window pixel is
-  // mixed the same way whichever paint draws it, so repainted parts meet without seams.
+  // taken the same way whichever paint draws it, so repainted parts meet without seams.
+  // Each window pixel shows the game pixel at its centre: smooth scaling looked a little
+  // softer but cost the busy game about half again as much CPU, enough to slow its timers.
   QPainter painter(&window);
   painter.setClipRegion(region);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.scale(scale_, scale_);
   painter.drawImage(0, 0, frame_);
 }

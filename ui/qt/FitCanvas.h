@@ -19,8 +19,8 @@ namespace ui::qt {
 
 // The window drawn smaller to fit a small screen. The game paints in its own pixels into a
 // frame of full size, as it does on any other screen; that frame is then drawn onto the
-// window at the fit scale, smoothly, where the window needs it. Qt's own scale factor cannot
-// do this: its painter never draws below one device pixel per pixel.
+// window at the fit scale where the window needs it. Qt's own scale factor cannot do this:
+// its painter never draws below one device pixel per pixel.
 class FitCanvas {
  public:
   explicit FitCanvas(double scale) : scale_(scale) {}
