@@ -4,13 +4,13 @@
 
 // The program: start the desktop backend, build the game window, run until EXIT or close.
 #include "app/FormDefinition.h"
-#include "app/Unit1.h"
+#include "app/GameWindow.h"
 #include "ui/qt/QtBackend.h"
 
 int main(int argc, char** argv) {
   ui::qt::QtBackend backend(argc, argv, carrots::windowProperties().outer);
   ui::Application application(backend, ui::applicationTitle(argc > 0 ? argv[0] : "carrots"));
-  carrots::TForm1 form(application);
+  carrots::GameWindow form(application);
   backend.attach(form);
   return backend.run();
 }

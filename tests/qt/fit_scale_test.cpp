@@ -13,7 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/Unit1.h"
+#include "app/GameWindow.h"
 #include "tests/qt/QtFixture.h"
 #include "ui/qt/FitCanvas.h"
 #include "ui/qt/WindowWidget.h"
@@ -31,11 +31,11 @@ const QSize kClient(1209, 763);  // no frame offscreen
 class FitWindow : public ::testing::Test {
  protected:
   ui::Application app{sharedBackend(), "carrots"};
-  std::unique_ptr<carrots::TForm1> form;
+  std::unique_ptr<carrots::GameWindow> form;
   ui::qt::FitCanvas canvas{kScale};
 
   void open(double scale) {
-    form = std::make_unique<carrots::TForm1>(app);
+    form = std::make_unique<carrots::GameWindow>(app);
     sharedBackend().attach(*form);
     auto& window = static_cast<ui::qt::WindowWidget&>(*sharedBackend().window());
     window.setFitScale(scale);
@@ -94,28 +94,28 @@ TEST_F(FitWindow, ShowsTheFullSizeWindowShrunkAsAWhole) {
 TEST_F(FitWindow, ClicksAtScaledPositionsReachStartACannonTheDefenderAndThePauseSymbol) {
   open(kScale);
   clickGamePoint({560, 140});  // START
-  ASSERT_TRUE(form->formtimer->Enabled());
-  form->formtimer->setEnabled(false);
-  form->gegner1->Show();
-  form->gegner3->Show();
+  ASSERT_TRUE(form->gameTimer->Enabled());
+  form->gameTimer->setEnabled(false);
+  form->lanes[0].firstBunny.image->Show();
+  form->lanes[2].firstBunny.image->Show();
   clickGamePoint({100, 400});  // the defender, lying over cannon 3's left strip
-  EXPECT_FALSE(form->Timershoot3->Enabled());
+  EXPECT_FALSE(form->lanes[2].shotTimer->Enabled());
   clickGamePoint({170, 100});  // cannon 1
-  EXPECT_EQ(form->fighter->Top(), 56);
-  EXPECT_TRUE(form->Timershoot1->Enabled());
+  EXPECT_EQ(form->defender->Top(), 56);
+  EXPECT_TRUE(form->lanes[0].shotTimer->Enabled());
   clickGamePoint({100, 400});  // cannon 3's strip, now the defender has gone
-  EXPECT_TRUE(form->Timershoot3->Enabled());
-  form->formtimer->setEnabled(true);
+  EXPECT_TRUE(form->lanes[2].shotTimer->Enabled());
+  form->gameTimer->setEnabled(true);
   clickGamePoint({48, 648});  // the pause symbol
-  EXPECT_FALSE(form->formtimer->Enabled());
-  EXPECT_FALSE(form->Timershoot1->Enabled());
+  EXPECT_FALSE(form->gameTimer->Enabled());
+  EXPECT_FALSE(form->lanes[0].shotTimer->Enabled());
 }
 
 TEST_F(FitWindow, TheTextBoxAndTheTickBoxesShrinkWithTheWindowAndTakeClicks) {
   open(kScale);
-  form->Memo1->setLines({"Tom"});
-  form->Memo1->Show();
-  form->CheckBox1->Show();
+  form->boardText->setLines({"Tom"});
+  form->boardText->Show();
+  form->yesTickBox->Show();
   settle();
   auto* memo = sharedBackend().window()->findChild<QPlainTextEdit*>();
   ASSERT_NE(memo, nullptr);
@@ -129,7 +129,7 @@ TEST_F(FitWindow, TheTextBoxAndTheTickBoxesShrinkWithTheWindowAndTakeClicks) {
   EXPECT_EQ(box->geometry(), canvas.toWindowExactly(QRect(352, 288, 201, 49)));
   EXPECT_LT(box->font().pixelSize(), sharedBackend().window()->font().pixelSize() / kScale);
   clickGamePoint({362, 312});
-  EXPECT_TRUE(form->CheckBox1->Checked());
+  EXPECT_TRUE(form->yesTickBox->Checked());
 }
 
 }  // namespace
