@@ -26,11 +26,30 @@ enter_empty_folder() {
 }
 
 # start_game BINARY: starts the game in the current folder and waits for its window.
+# xdotool gives up when a window it looks at vanishes meanwhile, as windows do while a program
+# starts, so it is asked again.
 start_game() {
   "$1" &
   game_pid=$!
-  xdotool search --sync --onlyvisible --name '^Form1$' >/dev/null || fail "no game window"
+  local tries=0
+  until xdotool search --onlyvisible --name '^Form1$' >/dev/null 2>&1; do
+    tries=$((tries + 1))
+    [ "$tries" -ge 300 ] && fail "no game window"
+    sleep 0.1
+  done
   sleep 0.5
+}
+
+# stop_game: ends the game and waits until its window has gone from the screen.
+stop_game() {
+  kill "$game_pid"
+  wait "$game_pid" || true
+  local tries=0
+  while xdotool search --onlyvisible --name '^Form1$' >/dev/null 2>&1; do
+    tries=$((tries + 1))
+    [ "$tries" -ge 100 ] && fail "the game's window stays after the game has ended"
+    sleep 0.1
+  done
 }
 
 # click_client X Y: a left click at a client-area point.
@@ -121,7 +140,7 @@ window_geometry() {
 # frame_right, frame_top, frame_bottom; outer_x, outer_y, outer_w, outer_h are the frame's.
 locate_window() {
   local id extents before after tries=0
-  id=$(xdotool search --onlyvisible --name '^Form1$' | head -1)
+  id=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -1)
   [ -n "$id" ] || fail "no game window"
   while :; do
     extents=$(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.* = //p')

@@ -23,8 +23,7 @@ holds_window=0
 if [ "$holds_window" = 1 ]; then
   start_game "$carrots"
   wait_for_pixel bare.png 217 511 'r > 180 && g < 140 && b < 80' "the title carrot, no frame"
-  kill "$game_pid"
-  wait "$game_pid" || true
+  stop_game
 fi
 
 start_window_manager
@@ -83,8 +82,7 @@ screenshot paused2.png
   fail "the game goes on after the pause symbol"
 
 if [ "$drawn_smaller" = 1 ]; then
-  kill "$game_pid"
-  wait "$game_pid" || true
+  stop_game
   start_game "$carrots"
   locate_window
   wait_for_pixel menu.png 217 511 'r > 180 && g < 140 && b < 80' "the title carrot again"
