@@ -21,7 +21,7 @@ screen_y() { echo $((client_y + ($1 * drawn_h + game_h / 2) / game_h)); }
 # with any game still running, so that a test sees exactly the files the game made.
 enter_empty_folder() {
   work=$(mktemp -d)
-  trap 'kill "${game_pid:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
+  trap 'if [ -n "${game_pid:-}" ]; then kill "$game_pid" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
   cd "$work"
 }
 

@@ -51,6 +51,7 @@ struct QtBackend::Impl {
                             QRect(designed->left, designed->top, designed->width, designed->height))
                       : std::nullopt),
         application(argc, argv) {
+    QGuiApplication::setDesktopFileName("io.github.carrots");  // Wayland finds the icon by it
     clock.start();
     sinceFrame.start();
     pumpWake.setSingleShot(true);
