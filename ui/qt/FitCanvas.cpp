@@ -77,7 +77,7 @@ void FitCanvas::paint(QWidget& window, const QRegion& region,
   // The whole frame under one transformation, cut to the region: every window pixel is
   // taken the same way whichever paint draws it, so repainted parts meet without seams.
   // Each window pixel shows the game pixel at its centre: smooth scaling looked a little
-  // softer but cost the busy game about half again as much CPU, enough to slow its timers.
+  // softer but about doubled the CPU time of painting a bunny's step.
   QPainter painter(&window);
   painter.setClipRegion(region);
   painter.scale(scale_, scale_);
