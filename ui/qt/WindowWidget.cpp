@@ -11,9 +11,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QTransform>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -22,6 +24,7 @@
 #include "ui/Label.h"
 #include "ui/Memo.h"
 #include "ui/Windows1252.h"
+#include "ui/qt/FitStyle.h"
 
 namespace ui::qt {
 namespace {
@@ -166,7 +169,8 @@ void WindowWidget::syncWindowed(Control& control) {
     widget = box->second;
   }
   if (widget != nullptr) {
-    widget->setGeometry(toQRect(control.bounds()));
+    const QRect bounds = toQRect(control.bounds());
+    widget->setGeometry(fit_ ? fit_->toWindowExactly(bounds) : bounds);
     widget->setVisible(control.Visible());
   }
   syncing_ = false;
@@ -213,13 +217,58 @@ const QImage& WindowWidget::labelImage(const TLabel& label, const QRect& device,
   return cached.image;
 }
 
-void WindowWidget::paintEvent(QPaintEvent* event) {
+QWidget* WindowWidget::windowedWidget(const Control& control) const {
+  if (auto memo = memos_.find(&control); memo != memos_.end()) return memo->second;
+  if (auto box = checkBoxes_.find(&control); box != checkBoxes_.end()) return box->second;
+  return nullptr;
+}
+
+void WindowWidget::setFitScale(double scale) {
+  if (scale >= 1.0) return;
+  fit_ = std::make_unique<FitCanvas>(scale);
+  QFont scaled = font();
+  if (scaled.pixelSize() > 0)
+    scaled.setPixelSize(std::max(1, static_cast<int>(std::lround(scaled.pixelSize() * scale))));
+  else
+    scaled.setPointSizeF(scaled.pointSizeF() * scale);
+  setFont(scaled);
+  auto* style = new FitStyle(scale);
+  style->setParent(this);
+  for (Control* control : form_.controls()) {
+    QWidget* widget = windowedWidget(*control);
+    if (widget == nullptr) continue;
+    widget->setStyle(style);
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(widget))
+      edit->document()->setDocumentMargin(edit->document()->documentMargin() * scale);
+    syncWindowed(*control);
+  }
+}
+
+void WindowWidget::updateGameArea(const QRegion& region) {
+  update(fit_ ? fit_->toWindow(region) : region);
+}
+
+QPoint WindowWidget::gamePoint(const QMouseEvent& event) const {
+  if (fit_) return fit_->toGame(event.position());
   const DeviceGrid grid(devicePixelRatioF());
+  return {grid.logicalAt(event.position().x()), grid.logicalAt(event.position().y())};
+}
+
+void WindowWidget::paintEvent(QPaintEvent* event) {
+  // Drawn smaller to fit, the game is painted at its own pixels into a frame of full size.
+  const DeviceGrid grid(fit_ ? 1.0 : devicePixelRatioF());
   if (grid.ratio() != preparedRatio_) {
     preparedRatio_ = grid.ratio();
     pictures_.setRatio(grid.ratio());
     labelImages_.clear();
     prepareShownPictures();
+  }
+  if (fit_) {
+    fit_->paint(*this, event->region(), [this, &grid](QPainter& painter, const QRect& area) {
+      paintArea(painter, area, grid);
+    });
+    reportFirstFrame();
+    return;
   }
   QPainter painter(this);
   // Draw in device pixels, so that the prepared pictures and labels are copied as they are.
@@ -274,26 +323,21 @@ void WindowWidget::paintArea(QPainter& painter, const QRect& area, const DeviceG
   }
 }
 
-QPoint WindowWidget::windowPixelAt(const QPointF& position) const {
-  const DeviceGrid grid(devicePixelRatioF());
-  return {grid.logicalAt(position.x()), grid.logicalAt(position.y())};
-}
-
 void WindowWidget::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  const QPoint at = windowPixelAt(event->position());
+  const QPoint at = gamePoint(*event);
   form_.mousePress(at.x(), at.y());
 }
 
 void WindowWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  const QPoint at = windowPixelAt(event->position());
+  const QPoint at = gamePoint(*event);
   form_.mousePress(at.x(), at.y(), /*doubleClick=*/true);
 }
 
 void WindowWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  const QPoint at = windowPixelAt(event->position());
+  const QPoint at = gamePoint(*event);
   form_.mouseRelease(at.x(), at.y());
 }
 

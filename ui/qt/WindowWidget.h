@@ -9,11 +9,13 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QWidget>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
 #include "ui/Form.h"
 #include "ui/qt/DeviceGrid.h"
+#include "ui/qt/FitCanvas.h"
 #include "ui/qt/FontCatalog.h"
 #include "ui/qt/PictureCache.h"
 
@@ -34,6 +36,12 @@ class WindowWidget : public QWidget {
 
   // Brings a windowed element's widget in line with the element.
   void syncWindowed(Control& control);
+
+  // Draws everything inside the frame at `scale` (below 1 on a screen too small for the
+  // window); the game keeps its own pixels. Call before the window is shown.
+  void setFitScale(double scale);
+  // Repaints a region given in game pixels.
+  void updateGameArea(const QRegion& region);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -58,9 +66,9 @@ class WindowWidget : public QWidget {
   void prepareShownPictures();
   const QImage& labelImage(const TLabel& label, const QRect& device, const DeviceGrid& grid);
   QImage renderLabel(const TLabel& label, const QRect& device, const DeviceGrid& grid) const;
-  // The window pixel a mouse event's position falls on.
-  QPoint windowPixelAt(const QPointF& position) const;
   void createWindowedWidgets();
+  QWidget* windowedWidget(const Control& control) const;
+  QPoint gamePoint(const QMouseEvent& event) const;
 
   Form& form_;
   const FontCatalog& fonts_;
@@ -70,6 +78,7 @@ class WindowWidget : public QWidget {
   std::unordered_map<const Control*, QPlainTextEdit*> memos_;
   std::unordered_map<const Control*, QCheckBox*> checkBoxes_;
   bool syncing_ = false;
+  std::unique_ptr<FitCanvas> fit_;  // only on a screen too small for the window
 };
 
 }  // namespace ui::qt
