@@ -13,7 +13,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRegion>
+#include <QScreen>
 #include <QTimer>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include "ui/qt/DesktopBell.h"
 #include "ui/qt/FontCatalog.h"
 #include "ui/qt/PictureCache.h"
+#include "ui/qt/WindowPlacement.h"
 #include "ui/qt/WindowWidget.h"
 
 namespace ui::qt {
@@ -43,8 +46,18 @@ constexpr int kPumpSleepMs = 1;  // longest sleep of an idle event pump
 }  // namespace
 
 struct QtBackend::Impl {
-  Impl(int& argc, char** argv) : application(argc, argv), bell(makeDesktopBell()) {
+  Impl(int& argc, char** argv, const std::optional<Rect>& designed)
+      : placement(designed
+                      ? std::make_optional<WindowPlacement>(
+                            argc, argv,
+                            QRect(designed->left, designed->top, designed->width, designed->height))
+                      : std::nullopt),
+        application(argc, argv),
+        bell(makeDesktopBell()) {
     QGuiApplication::setDesktopFileName("io.github.carrots");  // Wayland finds the icon by it
+    // The pictures decode while the game builds its window.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+      pictures.decodeAhead(screen->devicePixelRatio());
     clock.start();
     sinceFrame.start();
     pumpWake.setSingleShot(true);
@@ -54,9 +67,13 @@ struct QtBackend::Impl {
     QObject::connect(&frameTimer, &QTimer::timeout, [this] { paintFrame(); });
   }
 
+  // Reads the desktop on its own connection before Qt opens one, so that the window can be
+  // sized and placed before it is first mapped.
+  std::optional<WindowPlacement> placement;
   QApplication application;
   std::unique_ptr<DesktopBell> bell;
   FontCatalog fonts;
+  PictureCache pictures;
   Form* form = nullptr;
   std::unique_ptr<WindowWidget> window;
   std::unordered_map<TTimer*, std::unique_ptr<QTimer>> timers;
@@ -101,21 +118,30 @@ void QtBackend::Impl::paintFrame() {
   QRegion region;
   for (const QRect& r : dirty) region += r;
   dirty.clear();
-  window->update(region);
+  window->updateGameArea(region);
 }
 
-QtBackend::QtBackend(int& argc, char** argv) : impl_(std::make_unique<Impl>(argc, argv)) {}
+QtBackend::QtBackend(int& argc, char** argv)
+    : impl_(std::make_unique<Impl>(argc, argv, std::nullopt)) {}
+
+QtBackend::QtBackend(int& argc, char** argv, const Rect& designedWindow)
+    : impl_(std::make_unique<Impl>(argc, argv, designedWindow)) {}
 
 QtBackend::~QtBackend() = default;
 
 void QtBackend::attach(Form& form) {
   detach();
   impl_->form = &form;
-  impl_->window = std::make_unique<WindowWidget>(form, impl_->fonts);
+  impl_->window = std::make_unique<WindowWidget>(form, impl_->fonts, impl_->pictures);
   const auto& properties = form.properties();
   impl_->window->setWindowIcon(QIcon(picturePath(properties.icon)));
-  impl_->window->resize(properties.outer.width, properties.outer.height);
-  impl_->window->move(properties.outer.left, properties.outer.top);
+  if (impl_->placement) {
+    impl_->window->setFitScale(impl_->placement->scale());
+    impl_->placement->place(*impl_->window);
+  } else {
+    impl_->window->resize(properties.outer.width, properties.outer.height);
+    impl_->window->move(properties.outer.left, properties.outer.top);
+  }
 }
 
 void QtBackend::detach() {
@@ -130,6 +156,10 @@ QWidget* QtBackend::window() const {
   return impl_->window.get();
 }
 
+double QtBackend::fitScale() const {
+  return impl_->placement ? impl_->placement->scale() : 1.0;
+}
+
 DesktopBell& QtBackend::bell() {
   return *impl_->bell;
 }
@@ -141,7 +171,8 @@ void QtBackend::setBell(std::unique_ptr<DesktopBell> bell) {
 void QtBackend::show() {
   WindowWidget& window = *impl_->window;
   window.show();
-  // The designed size includes the frame and title bar, which are known only once shown.
+  if (impl_->placement && impl_->placement->framesOnX11()) return;
+  // Elsewhere a frame, if any, is known as soon as the window is shown.
   const auto& outer = impl_->form->properties().outer;
   const QSize frame = window.frameGeometry().size() - window.size();
   if (!frame.isEmpty()) window.resize(outer.width - frame.width(), outer.height - frame.height());

@@ -9,10 +9,13 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QWidget>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
 #include "ui/Form.h"
+#include "ui/qt/DeviceGrid.h"
+#include "ui/qt/FitCanvas.h"
 #include "ui/qt/FontCatalog.h"
 #include "ui/qt/PictureCache.h"
 
@@ -23,15 +26,22 @@ class TLabel;
 namespace ui::qt {
 
 // The game window. It fills what needs repainting with the window colour and draws the
-// visible pictures and labels over it in definition order, each cut to its own rectangle;
+// visible pictures and labels over it in definition order, each cut to its own rectangle,
+// at the device's resolution with pictures and texts prepared once per display scale;
 // the memo and tick boxes are child widgets above them all. Mouse presses on the painted
 // part go through the form's click routing.
 class WindowWidget : public QWidget {
  public:
-  WindowWidget(Form& form, const FontCatalog& fonts);
+  WindowWidget(Form& form, const FontCatalog& fonts, PictureCache& pictures);
 
   // Brings a windowed element's widget in line with the element.
   void syncWindowed(Control& control);
+
+  // Draws everything inside the frame at `scale` (below 1 on a screen too small for the
+  // window); the game keeps its own pixels. Call before the window is shown.
+  void setFitScale(double scale);
+  // Repaints a region given in game pixels.
+  void updateGameArea(const QRegion& region);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -41,25 +51,34 @@ class WindowWidget : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // A label's text prepared for the device pixels `device` it covers.
   struct LabelImage {
     std::string caption;
     ui::Font font;
+    QRect device;
     QImage image;
   };
 
-  // Paints one rectangle of a frame: window colour, then pictures and labels over it.
-  void paintArea(QPainter& painter, const QRect& area);
-  const QImage& labelImage(const TLabel& label);
-  QImage renderLabel(const TLabel& label) const;
+  // Paints one rectangle of a frame, given in window pixels: window colour, then pictures
+  // and labels over it, each cut to its element's device pixels.
+  void paintArea(QPainter& painter, const QRect& area, const DeviceGrid& grid);
+  // Prepares the pictures of every shown image element at once, for the first frame at a scale.
+  void prepareShownPictures();
+  const QImage& labelImage(const TLabel& label, const QRect& device, const DeviceGrid& grid);
+  QImage renderLabel(const TLabel& label, const QRect& device, const DeviceGrid& grid) const;
   void createWindowedWidgets();
+  QWidget* windowedWidget(const Control& control) const;
+  QPoint gamePoint(const QMouseEvent& event) const;
 
   Form& form_;
   const FontCatalog& fonts_;
-  PictureCache pictures_;
+  PictureCache& pictures_;
+  double preparedRatio_ = 0.0;  // the scale pictures and labels are prepared for; none yet
   std::unordered_map<const TLabel*, LabelImage> labelImages_;
   std::unordered_map<const Control*, QPlainTextEdit*> memos_;
   std::unordered_map<const Control*, QCheckBox*> checkBoxes_;
   bool syncing_ = false;
+  std::unique_ptr<FitCanvas> fit_;  // only on a screen too small for the window
 };
 
 }  // namespace ui::qt
