@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QWidget>
 #include <string>
 #include <unordered_map>
@@ -21,6 +20,8 @@ class TLabel;
 }
 
 namespace ui::qt {
+
+class MemoBox;
 
 // The game window. It fills what needs repainting with the window colour and draws the
 // visible pictures and labels over it in definition order, each cut to its own rectangle;
@@ -57,7 +58,7 @@ class WindowWidget : public QWidget {
   const FontCatalog& fonts_;
   PictureCache pictures_;
   std::unordered_map<const TLabel*, LabelImage> labelImages_;
-  std::unordered_map<const Control*, QPlainTextEdit*> memos_;
+  std::unordered_map<const Control*, MemoBox*> memos_;
   std::unordered_map<const Control*, QCheckBox*> checkBoxes_;
   bool syncing_ = false;
 };
