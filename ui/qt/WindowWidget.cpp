@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +27,11 @@ namespace ui::qt {
 namespace {
 
 const QColor kWindowedBackground(203, 228, 254);
+
+// Qt's raster engine hands a fill or copy of 96 rows or more to its thread pool, and on two
+// cores the hand-offs cost more than they save. Painted in bands of fewer rows, each under a
+// plain rectangular clip, every fill and copy stays on the painting thread.
+constexpr int kBandRows = 64;
 
 QString fromGameText(const std::string& text) {
   return QString::fromUtf8(utf8FromWindows1252(text));
@@ -175,7 +181,14 @@ const QImage& WindowWidget::labelImage(const TLabel& label) {
 
 void WindowWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  for (const QRect& area : event->region()) paintArea(painter, area);
+  for (const QRect& area : event->region()) {
+    for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
+      const QRect band(area.left(), top, area.width(),
+                       std::min(kBandRows, area.bottom() - top + 1));
+      painter.setClipRect(band);
+      paintArea(painter, band);
+    }
+  }
   reportFirstFrame();
 }
 
