@@ -22,7 +22,13 @@ namespace ui::qt {
 namespace {
 
 void appendGameText(QString& out, const std::string& text) {
-  for (const char c : text) out.append(QChar(utf16FromWindows1252(c)));
+  const qsizetype at = out.size();
+  out.resize(at + static_cast<qsizetype>(text.size()));
+  QChar* to = out.data() + at;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    *to++ = QChar(byte < 0x80 ? char16_t{byte} : utf16FromWindows1252(c));
+  }
 }
 
 std::string toGameText(QStringView text) {
