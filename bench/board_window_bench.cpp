@@ -6,10 +6,12 @@
 // to the end of the first paint of the filled board, and the peak memory of the game by then;
 // then, on one board, from a typed key to the paint that shows it.
 //   board_window_bench GAME [OTHER_GAME] [--runs N] [--records N,N,...] [--typing-records N]
+//                      [--file SCORE_FILE]...
 // The game runs in a fresh folder with a seeded score file. With CARROTS_REPORT_FIRST_FRAME
 // set it writes the end of its first frame and of every paint of the board's text box to
 // standard output. Clicks and keys go through xdotool, whose start is inside every figure.
-// Given OTHER_GAME, the two run in turn on the same files, for figures side by side.
+// Given OTHER_GAME, the two run in turn on the same files, for figures side by side. A score
+// file of one's own (--file) is opened as well, after the seeded ones.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,6 +46,7 @@ struct Options {
   int runs = kDefaultRuns;
   std::vector<long> records = {1000, 100000, 1000000};
   long typingRecords = 100000;
+  std::vector<std::string> files;
 };
 
 Options parseOptions(int argc, char** argv) {
@@ -59,6 +62,8 @@ Options parseOptions(int argc, char** argv) {
         options.records.push_back(std::strtol(p, &end, 10));
         p = *end == ',' ? end + 1 : end;
       }
+    } else if (arg == "--file" && i + 1 < argc) {
+      options.files.push_back(std::filesystem::absolute(argv[++i]));
     } else if (arg == "--typing-records" && i + 1 < argc) {
       options.typingRecords = std::atol(argv[++i]);
     } else {
@@ -166,9 +171,7 @@ int main(int argc, char** argv) {
         "board on the real window: HIGHSCORES click to the board's first paint; "
         "medians of %d runs (lowest to highest)\n",
         options.runs);
-    for (const long records : options.records) {
-      std::ofstream(std::filesystem::path(folder) / "file1.txt", std::ios::binary)
-          << bench::seededScoreFile(records);
+    const auto measure = [&](const std::string& what) {
       std::vector<std::vector<double>> ms(options.games.size()), mb(options.games.size());
       for (int r = 0; r < options.runs; ++r)
         for (std::size_t g = 0; g < options.games.size(); ++g) {
@@ -177,10 +180,22 @@ int main(int argc, char** argv) {
           mb[g].push_back(run.peakMb);
         }
       for (std::size_t g = 0; g < options.games.size(); ++g)
-        std::printf("  %9ld records%s: %s ms, peak memory %s MB\n", records,
+        std::printf("  %s%s: %s ms, peak memory %s MB\n", what.c_str(),
                     options.games.size() > 1 ? (g == 0 ? " (game)" : " (other)") : "",
                     spread(ms[g], "%.1f").c_str(), spread(mb[g], "%.0f").c_str());
       std::fflush(stdout);
+    };
+    const auto scoreFile = std::filesystem::path(folder) / "file1.txt";
+    for (const long records : options.records) {
+      std::ofstream(scoreFile, std::ios::binary) << bench::seededScoreFile(records);
+      char what[64];
+      std::snprintf(what, sizeof what, "%9ld records", records);
+      measure(what);
+    }
+    for (const std::string& file : options.files) {
+      std::filesystem::copy_file(file, scoreFile,
+                                 std::filesystem::copy_options::overwrite_existing);
+      measure(file);
     }
     if (options.typingRecords > 0) {
       std::ofstream(std::filesystem::path(folder) / "file1.txt", std::ios::binary)
