@@ -31,7 +31,7 @@ const QColor kWindowedBackground(203, 228, 254);
 // Qt's raster engine hands a fill or copy of 96 rows or more to its thread pool, and on two
 // cores the hand-offs cost more than they save. Painted in bands of fewer rows, each under a
 // plain rectangular clip, every fill and copy stays on the painting thread.
-constexpr int kBandRows = 64;
+constexpr int kBandRows = 80;
 
 QString fromGameText(const std::string& text) {
   return QString::fromUtf8(utf8FromWindows1252(text));
