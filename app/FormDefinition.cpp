@@ -31,86 +31,74 @@ const Font kSymbolCaption{kComic, 16, Color::windowText(), Charset::Ansi, false}
 constexpr auto I = ElementKind::Image;
 constexpr auto L = ElementKind::Label;
 constexpr auto T = ElementKind::Timer;
+constexpr auto M = ElementKind::Memo;
+constexpr auto C = ElementKind::CheckBox;
 
 constexpr const char* kBackground = "background.jpg";
 constexpr const char* kBunny = "bunny.bmp";
 constexpr const char* kShot = "shot.bmp";
 constexpr const char* kCannon = "cannon.bmp";
 
-const std::array kElements = {
-    ElementDefinition{I, "Image1", {0, -8, 1208, 748}, true, kBackground, nullptr, ""},
-    ElementDefinition{I, "gegner1", {1064, 0, 161, 145}, false, kBunny, nullptr, ""},
-    ElementDefinition{I, "gegner2", {1064, 144, 161, 145}, false, kBunny, nullptr, ""},
-    ElementDefinition{I, "gegner3", {1064, 288, 161, 145}, false, kBunny, nullptr, ""},
-    ElementDefinition{I, "gegner4", {1064, 432, 161, 137}, false, kBunny, nullptr, ""},
-    ElementDefinition{I, "Image6", {-8, 0, 377, 737}, true, "title-carrot.bmp", nullptr, ""},
-    ElementDefinition{I, "munition1", {200, 64, 105, 41}, false, kShot, nullptr, ""},
-    ElementDefinition{I, "munition2", {200, 208, 105, 41}, false, kShot, nullptr, ""},
-    ElementDefinition{I, "munition3", {200, 352, 105, 41}, false, kShot, nullptr, ""},
-    ElementDefinition{I, "munition4", {200, 496, 105, 41}, false, kShot, nullptr, ""},
-    ElementDefinition{I, "button1", {88, 56, 169, 129}, false, kCannon, nullptr, "button1Click"},
-    ElementDefinition{I, "button2", {88, 200, 169, 129}, false, kCannon, nullptr, "button2Click"},
-    ElementDefinition{I, "button3", {80, 344, 177, 129}, false, kCannon, nullptr, "button3Click"},
-    ElementDefinition{I, "button4", {80, 488, 177, 129}, false, kCannon, nullptr, "button4Click"},
-    ElementDefinition{I, "fighter", {0, 320, 121, 161}, false, "defender.bmp", nullptr, ""},
-    ElementDefinition{T, "Timershoot1", {}, false, "", nullptr, "Timershoot1Timer"},
-    ElementDefinition{T, "Timershoot2", {}, false, "", nullptr, "Timershoot2Timer"},
-    ElementDefinition{T, "Timergegner1", {}, false, "", nullptr, "Timergegner1Timer"},
-    ElementDefinition{T, "Timergegner2", {}, false, "", nullptr, "Timergegner2Timer"},
-    ElementDefinition{T, "Timershoot3", {}, false, "", nullptr, "Timershoot3Timer"},
-    ElementDefinition{T, "Timershoot4", {}, false, "", nullptr, "Timershoot4Timer"},
-    ElementDefinition{T, "Timergegner11", {}, false, "", nullptr, "Timergegner11Timer"},
-    ElementDefinition{T, "Timergegner21", {}, false, "", nullptr, "Timergegner21Timer"},
-    ElementDefinition{T, "Timergegner3", {}, false, "", nullptr, "Timergegner3Timer"},
-    ElementDefinition{T, "Timergegner31", {}, false, "", nullptr, "Timergegner31Timer"},
-    ElementDefinition{T, "Timergegner41", {}, false, "", nullptr, "Timergegner41Timer"},
-    ElementDefinition{T, "Timergegner4", {}, false, "", nullptr, "Timergegner4Timer"},
-    ElementDefinition{I, "gegner11", {1064, 0, 169, 145}, false, kBunny, nullptr, ""},
-    ElementDefinition{I, "gegner31", {1064, 288, 169, 145}, false, kBunny, nullptr, ""},
-    ElementDefinition{I, "gegner21", {1064, 144, 169, 145}, false, kBunny, nullptr, ""},
-    ElementDefinition{I, "gegner41", {1064, 432, 169, 137}, false, kBunny, nullptr, ""},
-    ElementDefinition{T, "formtimer", {}, false, "", nullptr, "formtimerTimer"},
-    ElementDefinition{L, "Label1", {432, 224, 327, 67}, true, "HIGHSCORES", &kMenu, "Label1Click"},
-    ElementDefinition{
-        L, "Label2", {432, 208, 193, 29}, false, "Name    Time      Kill", &kColumnHeading, ""},
-    ElementDefinition{L, "Label3", {784, 592, 275, 135}, false, "...........", &kKillsCounter, ""},
-    ElementDefinition{L, "Label4", {504, 112, 165, 67}, true, "START", &kMenu, "Label4Click"},
-    ElementDefinition{L, "Label5", {512, 344, 124, 67}, true, "EXIT", &kMenu, "Label5Click"},
-    ElementDefinition{
-        L, "Label6", {488, 512, 70, 38}, false, "BACK", &kBoardButtons, "Label6Click"},
-    ElementDefinition{L, "Label7", {464, 0, 169, 95}, false, "Yeah!", &kLevelDone, ""},
-    ElementDefinition{
-        L, "Label8", {264, 96, 681, 95}, false, " The Carrots are safe", &kLevelDone, ""},
-    ElementDefinition{I, "bloed", {784, 288, 129, 153}, false, "splash.bmp", nullptr, ""},
-    ElementDefinition{L, "Label9", {376, 48, 518, 135}, false, "YOU LOSE!", &kResultHeadline, ""},
-    ElementDefinition{L, "Label10", {384, 520, 417, 90}, false, "TRY AGAIN...", &kResultLine, ""},
-    ElementDefinition{
-        L, "Label11", {448, 448, 153, 38}, false, "clear scores", &kBoardButtons, "Label11Click"},
-    ElementDefinition{
-        L, "Label12", {432, 400, 46, 38}, false, "GO!", &kBoardButtons, "Label12Click"},
-    ElementDefinition{L, "Label13", {16, 616, 64, 65}, false, "''", &kPauseSymbol, "Label13Click"},
-    ElementDefinition{L, "Label14", {24, 688, 53, 23}, false, "PAUSE", &kSymbolCaption, ""},
-    ElementDefinition{L, "Label15", {104, 616, 57, 73}, false, "w", &kPlaySymbol, "Label15Click"},
-    ElementDefinition{L, "Label16", {104, 688, 40, 23}, false, "PLAY", &kSymbolCaption, ""},
-    ElementDefinition{
-        L, "Label17", {504, 440, 84, 67}, false, ".......", &kContinue, "Label17Click"},
-    ElementDefinition{L, "Label18", {376, 632, 224, 90}, false, "..............", &kResultLine, ""},
-    ElementDefinition{ElementKind::Memo, "Memo1", {432, 240, 193, 201}, false, "", nullptr, ""},
-    ElementDefinition{ElementKind::CheckBox,
-                      "CheckBox1",
-                      {352, 288, 201, 49},
-                      false,
-                      "YES, I want to delete my scores",
-                      nullptr,
-                      ""},
-    ElementDefinition{ElementKind::CheckBox,
-                      "CheckBox2",
-                      {352, 344, 201, 49},
-                      false,
-                      "NO, I don't want to delete my scores",
-                      nullptr,
-                      ""},
-};
+// One row per element in definition order: kind, name, rectangle, visible at start, picture or
+// caption, font, handler.
+// clang-format off
+const std::array<ElementDefinition, 54> kElements = {{
+    {I, "background", {0, -8, 1208, 748}, true, kBackground, nullptr, ""},
+    {I, "lane1FirstBunny", {1064, 0, 161, 145}, false, kBunny, nullptr, ""},
+    {I, "lane2FirstBunny", {1064, 144, 161, 145}, false, kBunny, nullptr, ""},
+    {I, "lane3FirstBunny", {1064, 288, 161, 145}, false, kBunny, nullptr, ""},
+    {I, "lane4FirstBunny", {1064, 432, 161, 137}, false, kBunny, nullptr, ""},
+    {I, "titleCarrot", {-8, 0, 377, 737}, true, "title-carrot.bmp", nullptr, ""},
+    {I, "lane1Shot", {200, 64, 105, 41}, false, kShot, nullptr, ""},
+    {I, "lane2Shot", {200, 208, 105, 41}, false, kShot, nullptr, ""},
+    {I, "lane3Shot", {200, 352, 105, 41}, false, kShot, nullptr, ""},
+    {I, "lane4Shot", {200, 496, 105, 41}, false, kShot, nullptr, ""},
+    {I, "lane1Cannon", {88, 56, 169, 129}, false, kCannon, nullptr, "cannonClicked"},
+    {I, "lane2Cannon", {88, 200, 169, 129}, false, kCannon, nullptr, "cannonClicked"},
+    {I, "lane3Cannon", {80, 344, 177, 129}, false, kCannon, nullptr, "cannonClicked"},
+    {I, "lane4Cannon", {80, 488, 177, 129}, false, kCannon, nullptr, "cannonClicked"},
+    {I, "defender", {0, 320, 121, 161}, false, "defender.bmp", nullptr, ""},
+    {T, "lane1ShotTimer", {}, false, "", nullptr, "shotTimerTicked"},
+    {T, "lane2ShotTimer", {}, false, "", nullptr, "shotTimerTicked"},
+    {T, "lane1FirstBunnyTimer", {}, false, "", nullptr, "bunnyTimerTicked"},
+    {T, "lane2FirstBunnyTimer", {}, false, "", nullptr, "bunnyTimerTicked"},
+    {T, "lane3ShotTimer", {}, false, "", nullptr, "shotTimerTicked"},
+    {T, "lane4ShotTimer", {}, false, "", nullptr, "shotTimerTicked"},
+    {T, "lane1SecondBunnyTimer", {}, false, "", nullptr, "bunnyTimerTicked"},
+    {T, "lane2SecondBunnyTimer", {}, false, "", nullptr, "bunnyTimerTicked"},
+    {T, "lane3FirstBunnyTimer", {}, false, "", nullptr, "bunnyTimerTicked"},
+    {T, "lane3SecondBunnyTimer", {}, false, "", nullptr, "bunnyTimerTicked"},
+    {T, "lane4SecondBunnyTimer", {}, false, "", nullptr, "bunnyTimerTicked"},
+    {T, "lane4FirstBunnyTimer", {}, false, "", nullptr, "bunnyTimerTicked"},
+    {I, "lane1SecondBunny", {1064, 0, 169, 145}, false, kBunny, nullptr, ""},
+    {I, "lane3SecondBunny", {1064, 288, 169, 145}, false, kBunny, nullptr, ""},
+    {I, "lane2SecondBunny", {1064, 144, 169, 145}, false, kBunny, nullptr, ""},
+    {I, "lane4SecondBunny", {1064, 432, 169, 137}, false, kBunny, nullptr, ""},
+    {T, "gameTimer", {}, false, "", nullptr, "gameTimerTicked"},
+    {L, "highscoresLabel", {432, 224, 327, 67}, true, "HIGHSCORES", &kMenu, "highscoresClicked"},
+    {L, "boardHeading", {432, 208, 193, 29}, false, "Name    Time      Kill", &kColumnHeading, ""},
+    {L, "killsCounter", {784, 592, 275, 135}, false, "...........", &kKillsCounter, ""},
+    {L, "startLabel", {504, 112, 165, 67}, true, "START", &kMenu, "startClicked"},
+    {L, "exitLabel", {512, 344, 124, 67}, true, "EXIT", &kMenu, "exitClicked"},
+    {L, "backLabel", {488, 512, 70, 38}, false, "BACK", &kBoardButtons, "backClicked"},
+    {L, "levelDoneCheer", {464, 0, 169, 95}, false, "Yeah!", &kLevelDone, ""},
+    {L, "levelDoneText", {264, 96, 681, 95}, false, " The Carrots are safe", &kLevelDone, ""},
+    {I, "splash", {784, 288, 129, 153}, false, "splash.bmp", nullptr, ""},
+    {L, "resultHeadline", {376, 48, 518, 135}, false, "YOU LOSE!", &kResultHeadline, ""},
+    {L, "resultLine", {384, 520, 417, 90}, false, "TRY AGAIN...", &kResultLine, ""},
+    {L, "clearScoresLabel", {448, 448, 153, 38}, false, "clear scores", &kBoardButtons, "clearScoresClicked"},
+    {L, "goLabel", {432, 400, 46, 38}, false, "GO!", &kBoardButtons, "goClicked"},
+    {L, "pauseSymbol", {16, 616, 64, 65}, false, "''", &kPauseSymbol, "pauseClicked"},
+    {L, "pauseCaption", {24, 688, 53, 23}, false, "PAUSE", &kSymbolCaption, ""},
+    {L, "playSymbol", {104, 616, 57, 73}, false, "w", &kPlaySymbol, "playClicked"},
+    {L, "playCaption", {104, 688, 40, 23}, false, "PLAY", &kSymbolCaption, ""},
+    {L, "continueLabel", {504, 440, 84, 67}, false, ".......", &kContinue, "continueClicked"},
+    {L, "livesCounter", {376, 632, 224, 90}, false, "..............", &kResultLine, ""},
+    {M, "boardText", {432, 240, 193, 201}, false, "", nullptr, ""},
+    {C, "yesTickBox", {352, 288, 201, 49}, false, "YES, I want to delete my scores", nullptr, ""},
+    {C, "noTickBox", {352, 344, 201, 49}, false, "NO, I don't want to delete my scores", nullptr, ""},
+}};
+// clang-format on
 
 static_assert(kElements.size() == 54);
 

@@ -3,47 +3,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The main menu's three handlers: START (or REPLAY), the continue label and EXIT.
-#include "app/Unit1.h"
+#include "app/GameWindow.h"
 #include "game/Playfield.h"
 
 namespace carrots {
 namespace {
 
 // What START and the continue label share, in their order; only START then zeroes kills.
-void switchToPlayScreen(TForm1& f) {
-  f.Label13->Show();
-  f.Label14->Show();
-  f.Label15->Show();
-  f.Label16->Show();
-  f.Label3->Show();
-  f.Label18->Show();
-  f.formtimer->setEnabled(true);
-  for (TImage* bunny : f.bunniesLaneByLane()) bunny->setLeft(kBunnyStartLeft);
-  f.Label3->Show();
-  f.Label1->Hide();
-  f.Label4->Hide();
-  f.Label5->Hide();
-  f.Image6->Hide();
-  f.Label17->Hide();
-  f.fighter->Show();
-  f.button1->Show();
-  f.button2->Show();
-  f.button3->Show();
-  f.button4->Show();
+void switchToPlayScreen(GameWindow& f) {
+  f.pauseSymbol->Show();
+  f.pauseCaption->Show();
+  f.playSymbol->Show();
+  f.playCaption->Show();
+  f.killsCounter->Show();
+  f.livesCounter->Show();
+  f.gameTimer->setEnabled(true);
+  for (Bunny* bunny : f.bunniesLaneByLane()) bunny->image->setLeft(kBunnyStartLeft);
+  f.killsCounter->Show();
+  f.highscoresLabel->Hide();
+  f.startLabel->Hide();
+  f.exitLabel->Hide();
+  f.titleCarrot->Hide();
+  f.continueLabel->Hide();
+  f.defender->Show();
+  for (Lane& lane : f.lanes) lane.cannon->Show();
 }
 
 }  // namespace
 
-void TForm1::Label4Click() {
+void GameWindow::startClicked() {
   switchToPlayScreen(*this);
   vars.kills = 0;
 }
 
-void TForm1::Label17Click() {
+void GameWindow::continueClicked() {
   switchToPlayScreen(*this);
 }
 
-void TForm1::Label5Click() {
+void GameWindow::exitClicked() {
   application().Terminate();
 }
 

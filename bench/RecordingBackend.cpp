@@ -10,8 +10,8 @@ namespace bench {
 namespace {
 
 TickLog::Kind kindOf(const std::string& timerName) {
-  if (timerName == "formtimer") return TickLog::Kind::GameTick;
-  if (timerName.starts_with("Timershoot")) return TickLog::Kind::Shot;
+  if (timerName == "gameTimer") return TickLog::Kind::GameTick;
+  if (timerName.ends_with("ShotTimer")) return TickLog::Kind::Shot;
   return TickLog::Kind::Bunny;
 }
 

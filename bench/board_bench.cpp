@@ -8,7 +8,7 @@
 #include <memory>
 #include <random>
 
-#include "app/Unit1.h"
+#include "app/GameWindow.h"
 #include "scores/ScoreFile.h"
 #include "tests/support/ScriptedBackend.h"
 #include "tests/support/TempWorkingDir.h"
@@ -38,13 +38,13 @@ void BM_OpenScoreBoard(benchmark::State& state) {
   dir.write(carrots::kScoreFileName, scoreFile(state.range(0)));
   testing_support::ScriptedBackend backend;
   ui::Application app(backend, "carrots");
-  auto form = std::make_unique<carrots::TForm1>(app);
+  auto form = std::make_unique<carrots::GameWindow>(app);
   for (auto _ : state) {
-    form->Label1Click();
-    benchmark::DoNotOptimize(form->Memo1->lines().data());
+    form->highscoresClicked();
+    benchmark::DoNotOptimize(form->boardText->lines().data());
     state.PauseTiming();
-    if (form->Memo1->count() != state.range(0)) state.SkipWithError("the board lost records");
-    form->Label6Click();
+    if (form->boardText->count() != state.range(0)) state.SkipWithError("the board lost records");
+    form->backClicked();
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));

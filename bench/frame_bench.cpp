@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "app/Unit1.h"
+#include "app/GameWindow.h"
 #include "ui/qt/QtBackend.h"
 
 namespace {
@@ -25,7 +25,7 @@ constexpr QImage::Format backingStoreFormat = QImage::Format_RGB32;
 // cached as they are in a running game.
 struct ShownWindow {
   ShownWindow(int& argc, char** argv) : backend(argc, argv), application(backend, "carrots") {
-    form = std::make_unique<carrots::TForm1>(application);
+    form = std::make_unique<carrots::GameWindow>(application);
     backend.attach(*form);
     backend.show();
     for (ui::Control* control : form->controls()) control->Show();
@@ -42,7 +42,7 @@ struct ShownWindow {
 
   ui::qt::QtBackend backend;
   ui::Application application;
-  std::unique_ptr<carrots::TForm1> form;
+  std::unique_ptr<carrots::GameWindow> form;
   QImage image;
 };
 
@@ -63,7 +63,7 @@ BENCHMARK(BM_FullFrame)->Unit(benchmark::kMicrosecond);
 
 // One bunny walks a step: the repaint covers where it was and where it is, as one rectangle.
 void BM_PartialFrameOneBunnyMoved(benchmark::State& state) {
-  ui::TImage& bunny = *window->form->gegner2;
+  ui::TImage& bunny = *window->form->lanes[1].firstBunny.image;
   const int home = bunny.Left();
   for (auto _ : state) {
     const QRect before = toQRect(bunny.bounds());

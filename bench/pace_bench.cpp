@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Unit1.h"
+#include "app/GameWindow.h"
 #include "bench/ChildProcess.h"
 #include "bench/ProcessStats.h"
 #include "bench/RecordingBackend.h"
@@ -174,7 +174,7 @@ int main(int argc, char** argv) {
   bench::TickLog log;
   bench::RecordingBackend recording(qt, log);
   ui::Application application(recording, "carrots");
-  carrots::TForm1 form(application);
+  carrots::GameWindow form(application);
   qt.attach(form);
   recording.watchTimers(form);
   PaintCounter paintCounter;
@@ -186,15 +186,16 @@ int main(int argc, char** argv) {
   double cpuFrom = 0;
 
   auto startPlaying = [&] {
-    if (form.Label17->Visible())
-      click(application, *form.Label17);
+    if (form.continueLabel->Visible())
+      click(application, *form.continueLabel);
     else
-      click(application, *form.Label4);
-    click(application, *form.Label15);
+      click(application, *form.startLabel);
+    click(application, *form.playSymbol);
   };
 
   QTimer fire;
-  const ui::TImage* cannons[] = {form.button1, form.button2, form.button3, form.button4};
+  const ui::TImage* cannons[] = {form.lanes[0].cannon, form.lanes[1].cannon, form.lanes[2].cannon,
+                                 form.lanes[3].cannon};
   int nextCannon = 0;
   QObject::connect(&fire, &QTimer::timeout, [&] {
     if (QApplication::activeModalWidget() != nullptr) return;
@@ -205,8 +206,8 @@ int main(int argc, char** argv) {
 
   QTimer play;
   QObject::connect(&play, &QTimer::timeout, [&] {
-    if (QApplication::activeModalWidget() == nullptr && form.Label15->Visible())
-      click(application, *form.Label15);
+    if (QApplication::activeModalWidget() == nullptr && form.playSymbol->Visible())
+      click(application, *form.playSymbol);
   });
 
   QTimer keeper;
@@ -216,18 +217,19 @@ int main(int argc, char** argv) {
       dialog->reject();
       return;
     }
-    if (!form.formtimer->Enabled()) {
+    if (!form.gameTimer->Enabled()) {
       ++load.restarts;
       startPlaying();
     }
     if (measureFrom == 0) return;
     ++load.samples;
-    for (const ui::TTimer* t :
-         {form.Timergegner1, form.Timergegner2, form.Timergegner3, form.Timergegner4,
-          form.Timergegner11, form.Timergegner21, form.Timergegner31, form.Timergegner41})
+    for (const ui::TTimer* t : {form.lanes[0].firstBunny.timer, form.lanes[1].firstBunny.timer,
+                                form.lanes[2].firstBunny.timer, form.lanes[3].firstBunny.timer,
+                                form.lanes[0].secondBunny.timer, form.lanes[1].secondBunny.timer,
+                                form.lanes[2].secondBunny.timer, form.lanes[3].secondBunny.timer})
       load.bunniesWalking += t->Enabled() ? 1 : 0;
-    for (const ui::TTimer* t :
-         {form.Timershoot1, form.Timershoot2, form.Timershoot3, form.Timershoot4})
+    for (const ui::TTimer* t : {form.lanes[0].shotTimer, form.lanes[1].shotTimer,
+                                form.lanes[2].shotTimer, form.lanes[3].shotTimer})
       load.shotsFlying += t->Enabled() ? 1 : 0;
   });
 
@@ -258,7 +260,7 @@ int main(int argc, char** argv) {
     fire.stop();
     play.stop();
     keeper.stop();
-    click(application, *form.Label13);  // pause: no more ticks while the program ends
+    click(application, *form.pauseSymbol);  // pause: no more ticks while the program ends
     QCoreApplication::quit();
   });
 

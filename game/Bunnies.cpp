@@ -5,7 +5,7 @@
 // The bunnies' movement.
 #include "game/Bunnies.h"
 
-#include "app/Unit1.h"
+#include "app/GameWindow.h"
 #include "game/Int32.h"
 #include "game/Playfield.h"
 
@@ -23,38 +23,10 @@ void MoveBunny(ui::TImage& bunny, std::int32_t kills) {
   bunny.setLeft(wrappingSub(bunny.Left(), step));
 }
 
-// Each handler reads kills afresh, so a kill that reaches 100 speeds up the very next move.
-void TForm1::Timergegner1Timer() {
-  gegner1->Show();
-  MoveBunny(*gegner1, vars.kills);
-}
-void TForm1::Timergegner2Timer() {
-  gegner2->Show();
-  MoveBunny(*gegner2, vars.kills);
-}
-void TForm1::Timergegner3Timer() {
-  gegner3->Show();
-  MoveBunny(*gegner3, vars.kills);
-}
-void TForm1::Timergegner4Timer() {
-  gegner4->Show();
-  MoveBunny(*gegner4, vars.kills);
-}
-void TForm1::Timergegner11Timer() {
-  gegner11->Show();
-  MoveBunny(*gegner11, vars.kills);
-}
-void TForm1::Timergegner21Timer() {
-  gegner21->Show();
-  MoveBunny(*gegner21, vars.kills);
-}
-void TForm1::Timergegner31Timer() {
-  gegner31->Show();
-  MoveBunny(*gegner31, vars.kills);
-}
-void TForm1::Timergegner41Timer() {
-  gegner41->Show();
-  MoveBunny(*gegner41, vars.kills);
+// Reads kills afresh at every tick, so a kill that reaches 100 speeds up the very next move.
+void GameWindow::bunnyTimerTicked(Bunny& bunny) {
+  bunny.image->Show();
+  MoveBunny(*bunny.image, vars.kills);
 }
 
 }  // namespace carrots

@@ -12,7 +12,7 @@
 namespace carrots {
 
 // Enables the timer when the current tick is the due tick.
-void SpawnDue(ui::TTimer& timer, std::int32_t now, std::int32_t due);
+void ReleaseDue(ui::TTimer& timer, std::int32_t now, std::int32_t due);
 
 // The kills counter's caption: "07/100", "42/100", "150/200", "250/???".
 std::string killsCounterText(std::int32_t kills);

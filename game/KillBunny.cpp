@@ -5,7 +5,7 @@
 // The kill of a bunny that a shot has hit.
 #include "game/KillBunny.h"
 
-#include "app/Unit1.h"
+#include "app/GameWindow.h"
 #include "game/Int32.h"
 #include "game/Playfield.h"
 #include "game/PumpWait.h"
@@ -17,25 +17,24 @@ constexpr std::int32_t kSplashTimeMs = 25;
 
 }  // namespace
 
-void KillBunny(TForm1& form, ui::TImage& bunny, ui::TTimer& bunnyTimer, ui::TTimer& shotTimer,
-               ui::TImage& shot, std::int32_t& counter, ui::TImage& splash) {
+void KillBunny(GameWindow& form, Lane& lane, Bunny& bunny) {
   // Any count of hits kills: a point-blank shot counts twice in one step (pass test, then
   // reach test), and a lane whose counter stayed above 1 could never kill again.
-  if (counter < 1) return;
-  bunnyTimer.setEnabled(false);
-  shotTimer.setEnabled(false);
-  splash.setLeft(bunny.Left());
-  splash.setTop(bunny.Top());
-  splash.Show();
+  if (lane.hits < 1) return;
+  bunny.timer->setEnabled(false);
+  lane.shotTimer->setEnabled(false);
+  form.splash->setLeft(bunny.image->Left());
+  form.splash->setTop(bunny.image->Top());
+  form.splash->Show();
   PumpWait(form, kSplashTimeMs);
-  splash.Hide();
-  bunny.Hide();
+  form.splash->Hide();
+  bunny.image->Hide();
   form.application().beep();
-  shot.Hide();
-  shot.setLeft(kShotRestLeft);
-  counter = 0;
+  lane.shot->Hide();
+  lane.shot->setLeft(kShotRestLeft);
+  lane.hits = 0;
   form.vars.kills = wrappingAdd(form.vars.kills, 1);
-  bunny.setLeft(kKilledBunnyLeft);
+  bunny.image->setLeft(kKilledBunnyLeft);
 }
 
 }  // namespace carrots

@@ -10,12 +10,12 @@
 
 namespace carrots {
 
-class TForm1;
+class GameWindow;
 
 // The level-completion sequence, offering the level named by continueCaption.
-void CompleteLevel(TForm1& form, const std::string& continueCaption);
+void CompleteLevel(GameWindow& form, const std::string& continueCaption);
 
 // Costs a life when the bunny stands at the carrots (Left 32 or less).
-void CarrotsReached(TForm1& form, ui::TImage& bunny);
+void CarrotsReached(GameWindow& form, ui::TImage& bunny);
 
 }  // namespace carrots

@@ -5,11 +5,11 @@
 // The busy wait of a kill, handling events as it waits.
 #include "game/PumpWait.h"
 
-#include "app/Unit1.h"
+#include "app/GameWindow.h"
 
 namespace carrots {
 
-void PumpWait(TForm1& form, std::int32_t waitMs) {
+void PumpWait(GameWindow& form, std::int32_t waitMs) {
   GameVariables& vars = form.vars;
   ui::Application& application = form.application();
   vars.waitStart = application.tickCount();

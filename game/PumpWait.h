@@ -8,11 +8,11 @@
 
 namespace carrots {
 
-class TForm1;
+class GameWindow;
 
 // Waits waitMs milliseconds while the window's events go on being handled, so the game runs
 // on during a kill. Every wait shares the form's two clock readings: a wait nested inside
 // another overwrites them, and the outer wait then ends as soon as the inner one returns.
-void PumpWait(TForm1& form, std::int32_t waitMs);
+void PumpWait(GameWindow& form, std::int32_t waitMs);
 
 }  // namespace carrots

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The score board and the clearing of the scores.
-#include "app/Unit1.h"
+#include "app/GameWindow.h"
 #include "scores/BoardOrder.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoreReader.h"
@@ -14,8 +14,8 @@ namespace {
 // One row per record in file order: name, time and kills as text. The kills are emptied
 // once the record's board line is written, as every row's line is by the time the board
 // shows.
-TBestZeitMatrix scoreTable(const std::vector<ScoreRecord>& records) {
-  TBestZeitMatrix table;
+ScoreTable scoreTableOf(const std::vector<ScoreRecord>& records) {
+  ScoreTable table;
   table.reserve(records.size());
   for (const ScoreRecord& r : records) table.push_back({r.name, std::to_string(r.time), ""});
   return table;
@@ -25,47 +25,47 @@ TBestZeitMatrix scoreTable(const std::vector<ScoreRecord>& records) {
 
 // A missing file or one without record lines is an empty score list, not an error: the
 // board shows empty, as after the scores were cleared.
-void TForm1::Label1Click() {
-  Label11->Show();
-  Label1->Hide();
-  Label4->Hide();
-  Label5->Hide();
-  Label6->Show();
-  Label17->Hide();
+void GameWindow::highscoresClicked() {
+  clearScoresLabel->Show();
+  highscoresLabel->Hide();
+  startLabel->Hide();
+  exitLabel->Hide();
+  backLabel->Show();
+  continueLabel->Hide();
   const std::vector<ScoreRecord> records = ReadScoreRecords();
-  vars.bestzeit = scoreTable(records);
-  Memo1->setLines(BoardLines(records));
-  Memo1->Show();
-  Label2->Show();
+  vars.scoreTable = scoreTableOf(records);
+  boardText->setLines(BoardLines(records));
+  boardText->Show();
+  boardHeading->Show();
 }
 
-void TForm1::Label6Click() {
-  Label1->Show();
-  Label4->Show();
-  Label5->Show();
-  Label6->Hide();
-  Memo1->Hide();
-  Label2->Hide();
-  Label11->Hide();
-  Memo1->clear();
+void GameWindow::backClicked() {
+  highscoresLabel->Show();
+  startLabel->Show();
+  exitLabel->Show();
+  backLabel->Hide();
+  boardText->Hide();
+  boardHeading->Hide();
+  clearScoresLabel->Hide();
+  boardText->clear();
 }
 
-void TForm1::Label11Click() {
-  Memo1->Hide();
-  Label2->Hide();
-  Label6->Hide();
-  Label11->Hide();
+void GameWindow::clearScoresClicked() {
+  boardText->Hide();
+  boardHeading->Hide();
+  backLabel->Hide();
+  clearScoresLabel->Hide();
   application().ShowMessage("Are you sure? You really wanna delete all highscores?");
-  Label12->Show();
-  CheckBox1->Show();
-  CheckBox2->Show();
+  goLabel->Show();
+  yesTickBox->Show();
+  noTickBox->Show();
 }
 
 // The file is rewritten before "Highscores deleted" shows, so a failed rewrite never
 // reports success; it leaves the confirmation up with its error shown.
-void TForm1::Label12Click() {
-  const bool yes = CheckBox1->Checked();
-  const bool no = CheckBox2->Checked();
+void GameWindow::goClicked() {
+  const bool yes = yesTickBox->Checked();
+  const bool no = noTickBox->Checked();
   if (yes == no) {
     application().ShowMessage("You have to check either box");
     return;
@@ -74,14 +74,14 @@ void TForm1::Label12Click() {
     CreateScoreFile();
     application().ShowMessage("Highscores deleted");
   }
-  Memo1->Show();
-  Label2->Show();
-  Label6->Show();
-  Label11->Show();
-  if (yes) Memo1->clear();
-  CheckBox1->Hide();
-  CheckBox2->Hide();
-  Label12->Hide();
+  boardText->Show();
+  boardHeading->Show();
+  backLabel->Show();
+  clearScoresLabel->Show();
+  if (yes) boardText->clear();
+  yesTickBox->Hide();
+  noTickBox->Hide();
+  goLabel->Hide();
 }
 
 }  // namespace carrots

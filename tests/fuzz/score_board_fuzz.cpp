@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Unit1.h"
+#include "app/GameWindow.h"
 #include "scores/BoardOrder.h"
 #include "tests/support/ScriptedBackend.h"
 
@@ -148,7 +148,7 @@ struct Board {
   }
   testing_support::ScriptedBackend backend;
   ui::Application app{backend, "carrots"};
-  carrots::TForm1 form{app};
+  carrots::GameWindow form{app};
 };
 
 }  // namespace
@@ -160,7 +160,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 
   board->backend.messages.clear();
-  testing_support::clickOn(*board->form.Label1);  // HIGHSCORES
+  testing_support::clickOn(*board->form.highscoresLabel);  // HIGHSCORES
 
   const Expected expected = readByTheRules(bytes);
   const auto& messages = board->backend.messages;
@@ -168,15 +168,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (messages.size() != 1 || messages[0].text != "Invalid numeric input." ||
         messages[0].icon != ui::MessageIcon::Error)
       mismatch("a field that is not a number was not reported");
-    if (board->form.Memo1->Visible()) mismatch("the board shows after an error");
+    if (board->form.boardText->Visible()) mismatch("the board shows after an error");
   } else {
     if (!messages.empty()) mismatch(("unexpected message: " + messages[0].text).c_str());
-    if (!board->form.Memo1->Visible()) mismatch("the board is not shown");
-    if (board->form.Memo1->lines() != boardLines(expected.records))
+    if (!board->form.boardText->Visible()) mismatch("the board is not shown");
+    if (board->form.boardText->lines() != boardLines(expected.records))
       mismatch("the board's lines differ from the records of the reading rules");
   }
 
-  testing_support::clickOn(*board->form.Label6);  // BACK
-  if (!board->form.Memo1->lines().empty()) mismatch("BACK left lines in the board");
+  testing_support::clickOn(*board->form.backLabel);  // BACK
+  if (!board->form.boardText->lines().empty()) mismatch("BACK left lines in the board");
   return 0;
 }

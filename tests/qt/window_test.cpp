@@ -19,7 +19,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "app/Unit1.h"
+#include "app/GameWindow.h"
 #include "tests/qt/QtFixture.h"
 #include "tests/support/SmallWindow.h"
 #include "ui/Errors.h"
@@ -74,9 +74,9 @@ void runEventLoopFor(int ms) {
 class GameWindow : public ::testing::Test {
  protected:
   ui::Application app{sharedBackend(), "carrots"};
-  std::unique_ptr<carrots::TForm1> form;
+  std::unique_ptr<carrots::GameWindow> form;
   void SetUp() override {
-    form = std::make_unique<carrots::TForm1>(app);
+    form = std::make_unique<carrots::GameWindow>(app);
     sharedBackend().attach(*form);
     sharedBackend().show();
     settle();
@@ -98,7 +98,7 @@ TEST_F(GameWindow, MainMenuShowsSkyTitleCarrotAndOrangeMenuLabels) {
   const QImage shown = grabWindow();
   const QRgb sky = shown.pixel(700, 20);
   EXPECT_GT(qBlue(sky), qRed(sky) + 20) << "the sky should be blue at the top";
-  for (const carrots::TLabel* label : {form->Label1, form->Label4, form->Label5}) {
+  for (const carrots::TLabel* label : {form->highscoresLabel, form->startLabel, form->exitLabel}) {
     const QRect r(label->Left(), label->Top(), label->Width(), label->Height());
     EXPECT_GT(countPixels(shown, r, isOrange), 100) << label->name();
   }
@@ -118,8 +118,8 @@ TEST_F(GameWindow, AMaximisedWindowKeepsEveryElementInPlaceAndShowsTheWindowColo
 
 TEST_F(GameWindow, WhitePixelsOfABunnyShowWhatLiesBehindIt) {
   const QImage empty = grabWindow();
-  form->gegner1->setLeft(600);
-  form->gegner1->Show();
+  form->lanes[0].firstBunny.image->setLeft(600);
+  form->lanes[0].firstBunny.image->Show();
   const QImage withBunny = grabWindow();
   // The picture's corner is white, and the element's last rows lie past the picture.
   EXPECT_EQ(withBunny.pixel(600, 0), empty.pixel(600, 0));
@@ -128,35 +128,35 @@ TEST_F(GameWindow, WhitePixelsOfABunnyShowWhatLiesBehindIt) {
 }
 
 TEST_F(GameWindow, ALabelTakesTheSizeOfItsNewCaption) {
-  const int startWidth = form->Label4->Width();
-  form->Label4->setCaption("REPLAY");
+  const int startWidth = form->startLabel->Width();
+  form->startLabel->setCaption("REPLAY");
   QFont font("Comic Sans MS");
   font.setPixelSize(48);
-  EXPECT_EQ(form->Label4->Width(), QFontMetrics(font).horizontalAdvance("REPLAY"));
-  EXPECT_GT(form->Label4->Width(), startWidth);
-  EXPECT_EQ(form->Label4->Left(), 504);
+  EXPECT_EQ(form->startLabel->Width(), QFontMetrics(font).horizontalAdvance("REPLAY"));
+  EXPECT_GT(form->startLabel->Width(), startWidth);
+  EXPECT_EQ(form->startLabel->Left(), 504);
   const QImage shown = grabWindow();
   EXPECT_GT(countPixels(shown,
-                        QRect(504 + startWidth, 112, form->Label4->Width() - startWidth,
-                              form->Label4->Height()),
+                        QRect(504 + startWidth, 112, form->startLabel->Width() - startWidth,
+                              form->startLabel->Height()),
                         isOrange),
             20);
 }
 
 TEST_F(GameWindow, TheDefenderTakesClicksOnTheCannonsLeftStripUntilItIsHidden) {
   clickAt(QPoint(560, 140));  // START
-  ASSERT_TRUE(form->formtimer->Enabled());
-  form->formtimer->setEnabled(false);
-  form->gegner3->Show();
-  clickAt(QPoint(100, 400));  // the defender lies over button3's left strip
-  EXPECT_FALSE(form->Timershoot3->Enabled());
+  ASSERT_TRUE(form->gameTimer->Enabled());
+  form->gameTimer->setEnabled(false);
+  form->lanes[2].firstBunny.image->Show();
+  clickAt(QPoint(100, 400));  // the defender lies over lane 3's cannon's left strip
+  EXPECT_FALSE(form->lanes[2].shotTimer->Enabled());
   clickAt(QPoint(200, 400));
-  EXPECT_TRUE(form->Timershoot3->Enabled());
-  form->Timershoot3->setEnabled(false);
-  form->fighter->Hide();
+  EXPECT_TRUE(form->lanes[2].shotTimer->Enabled());
+  form->lanes[2].shotTimer->setEnabled(false);
+  form->defender->Hide();
   clickAt(QPoint(100, 400));
-  EXPECT_TRUE(form->Timershoot3->Enabled());
-  form->Timershoot3->setEnabled(false);
+  EXPECT_TRUE(form->lanes[2].shotTimer->Enabled());
+  form->lanes[2].shotTimer->setEnabled(false);
 }
 
 TEST_F(GameWindow, ExitAndClosingTheWindowBothEndTheEventLoopWithCodeZero) {
@@ -181,10 +181,10 @@ TEST_F(GameWindow, ExitAndClosingTheWindowBothEndTheEventLoopWithCodeZero) {
 }
 
 TEST_F(GameWindow, TheScoreBoardWidgetsFollowTheirElements) {
-  form->Memo1->setLines({"Tom  ", "J\xF6rg"});
-  form->Memo1->Show();
-  form->CheckBox1->Show();
-  form->CheckBox1->setChecked(true);
+  form->boardText->setLines({"Tom  ", "J\xF6rg"});
+  form->boardText->Show();
+  form->yesTickBox->Show();
+  form->yesTickBox->setChecked(true);
   settle();
   auto* memo = sharedBackend().window()->findChild<QPlainTextEdit*>();
   ASSERT_NE(memo, nullptr);
@@ -192,13 +192,13 @@ TEST_F(GameWindow, TheScoreBoardWidgetsFollowTheirElements) {
   EXPECT_EQ(memo->geometry(), QRect(432, 240, 193, 201));
   EXPECT_EQ(memo->toPlainText(), QString::fromUtf8("Tom  \nJ\xC3\xB6rg"));
   memo->setPlainText("typed");
-  EXPECT_EQ(form->Memo1->lines(), std::vector<std::string>{"typed"});
+  EXPECT_EQ(form->boardText->lines(), std::vector<std::string>{"typed"});
   auto boxes = sharedBackend().window()->findChildren<QCheckBox*>();
   ASSERT_EQ(boxes.size(), 2);
   EXPECT_TRUE(boxes[0]->isChecked());
   EXPECT_EQ(boxes[1]->text(), "NO, I don't want to delete my scores");
   boxes[1]->click();
-  EXPECT_TRUE(form->CheckBox2->Checked());
+  EXPECT_TRUE(form->noTickBox->Checked());
 }
 
 // Runs the event loop until the condition holds; false if it never did within the limit,
@@ -215,18 +215,18 @@ bool runUntil(const std::function<bool()>& condition, int limitMs = 20000) {
 
 TEST_F(GameWindow, ABunnyShotWithARealClickIsKilledAndWaitsHiddenAt904) {
   clickAt(QPoint(560, 140));  // START
-  form->vars.ticks = 95;      // gegner1 is released at tick 100
-  ASSERT_TRUE(runUntil([&] { return form->gegner1->Visible(); }));
-  clickAt(QPoint(200, 100));  // button1
-  EXPECT_EQ(form->fighter->Top(), 56);
+  form->vars.ticks = 95;      // lane 1's first bunny is released at tick 100
+  ASSERT_TRUE(runUntil([&] { return form->lanes[0].firstBunny.image->Visible(); }));
+  clickAt(QPoint(200, 100));  // lane 1's cannon
+  EXPECT_EQ(form->defender->Top(), 56);
   ASSERT_TRUE(runUntil([&] { return form->vars.kills == 1; }));
-  EXPECT_EQ(form->gegner1->Left(), 904);
-  EXPECT_FALSE(form->gegner1->Visible());
-  EXPECT_FALSE(form->Timergegner1->Enabled());
-  EXPECT_FALSE(form->Timershoot1->Enabled());
-  EXPECT_EQ(form->munition1->Left(), 200);
-  EXPECT_FALSE(form->bloed->Visible());
-  ASSERT_TRUE(runUntil([&] { return form->Label3->Caption() == "01/100"; }));
+  EXPECT_EQ(form->lanes[0].firstBunny.image->Left(), 904);
+  EXPECT_FALSE(form->lanes[0].firstBunny.image->Visible());
+  EXPECT_FALSE(form->lanes[0].firstBunny.timer->Enabled());
+  EXPECT_FALSE(form->lanes[0].shotTimer->Enabled());
+  EXPECT_EQ(form->lanes[0].shot->Left(), 200);
+  EXPECT_FALSE(form->splash->Visible());
+  ASSERT_TRUE(runUntil([&] { return form->killsCounter->Caption() == "01/100"; }));
 }
 
 TEST_F(GameWindow, TheTickBoxCaptionsFitTheirDesignedWidth) {

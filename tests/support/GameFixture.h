@@ -6,14 +6,29 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/Unit1.h"
+#include "app/GameWindow.h"
 #include "tests/support/ScriptedBackend.h"
 
 namespace testing_support {
+
+// The four lanes as the game's description gives them, top to bottom: the one lane table the
+// tests check the window against.
+struct LaneFacts {
+  int shotTop;
+  int firingTop;                             // the defender's Top when the lane's cannon fires
+  std::int32_t firstRelease, secondRelease;  // the release schedule's start values
+};
+inline constexpr LaneFacts kLanes[4] = {
+    {64, 56, 100, 200},
+    {208, 184, 150, 200},
+    {352, 320, 250, 150},
+    {496, 472, 250, 100},
+};
 
 // A freshly started game window on the scripted backend: the program's state just after
 // start-up, main menu showing, every timer off.
@@ -21,8 +36,8 @@ class GameFixture : public ::testing::Test {
  protected:
   ScriptedBackend backend;
   ui::Application app{backend, "carrots"};
-  std::unique_ptr<carrots::TForm1> form = std::make_unique<carrots::TForm1>(app);
-  carrots::TForm1& f = *form;
+  std::unique_ptr<carrots::GameWindow> form = std::make_unique<carrots::GameWindow>(app);
+  carrots::GameWindow& f = *form;
   carrots::GameVariables& vars = form->vars;
 
   // The names of the elements shown now, in definition order: what the screen is.
@@ -32,9 +47,14 @@ class GameFixture : public ::testing::Test {
       if (c->Visible()) names.push_back(c->name());
     return names;
   }
+  // The eight bunnies lane by lane, first bunny before second.
   std::vector<ui::TImage*> bunnies() const {
-    return {f.gegner1, f.gegner11, f.gegner2, f.gegner21,
-            f.gegner3, f.gegner31, f.gegner4, f.gegner41};
+    std::vector<ui::TImage*> images;
+    for (const carrots::Lane& lane : f.lanes) {
+      images.push_back(lane.firstBunny.image);
+      images.push_back(lane.secondBunny.image);
+    }
+    return images;
   }
 };
 

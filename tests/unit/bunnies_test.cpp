@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "game/Bunnies.h"
 #include "tests/support/GameFixture.h"
@@ -37,20 +39,19 @@ TEST_F(Bunnies, WalkFiguresAtTheCarrots) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.start << " kills " << c.kills << " moves " << c.moves);
-    f.gegner1->setLeft(c.start);
+    f.lanes[0].firstBunny.image->setLeft(c.start);
     vars.kills = c.kills;
-    walk(*f.Timergegner1, c.moves);
-    EXPECT_EQ(f.gegner1->Left(), c.left);
-    EXPECT_TRUE(f.gegner1->Visible());
+    walk(*f.lanes[0].firstBunny.timer, c.moves);
+    EXPECT_EQ(f.lanes[0].firstBunny.image->Left(), c.left);
+    EXPECT_TRUE(f.lanes[0].firstBunny.image->Visible());
   }
 }
 
 TEST_F(Bunnies, EachTimerMovesItsOwnBunnyOnly) {
-  const std::pair<ui::TTimer*, ui::TImage*> pairs[] = {
-      {f.Timergegner1, f.gegner1},   {f.Timergegner11, f.gegner11}, {f.Timergegner2, f.gegner2},
-      {f.Timergegner21, f.gegner21}, {f.Timergegner3, f.gegner3},   {f.Timergegner31, f.gegner31},
-      {f.Timergegner4, f.gegner4},   {f.Timergegner41, f.gegner41},
-  };
+  std::vector<std::pair<ui::TTimer*, ui::TImage*>> pairs;
+  for (const carrots::Lane& lane : f.lanes)
+    for (const carrots::Bunny* b : {&lane.firstBunny, &lane.secondBunny})
+      pairs.emplace_back(b->timer, b->image);
   for (const auto& [timer, bunny] : pairs) {
     SCOPED_TRACE(bunny->name());
     for (const auto& [t, b] : pairs) {
@@ -67,40 +68,40 @@ TEST_F(Bunnies, EachTimerMovesItsOwnBunnyOnly) {
 }
 
 TEST_F(Bunnies, StepFollowsKillsAtEveryMove) {
-  f.gegner21->setLeft(500);
+  f.lanes[1].secondBunny.image->setLeft(500);
   vars.kills = 99;
-  walk(*f.Timergegner21, 1);
-  EXPECT_EQ(f.gegner21->Left(), 498);
+  walk(*f.lanes[1].secondBunny.timer, 1);
+  EXPECT_EQ(f.lanes[1].secondBunny.image->Left(), 498);
   vars.kills = 100;  // a kill elsewhere between two moves
-  tick(*f.Timergegner21);
-  EXPECT_EQ(f.gegner21->Left(), 494);
+  tick(*f.lanes[1].secondBunny.timer);
+  EXPECT_EQ(f.lanes[1].secondBunny.image->Left(), 494);
   vars.kills = 0;  // a new game
-  tick(*f.Timergegner21);
-  EXPECT_EQ(f.gegner21->Left(), 492);
+  tick(*f.lanes[1].secondBunny.timer);
+  EXPECT_EQ(f.lanes[1].secondBunny.image->Left(), 492);
 }
 
 TEST_F(Bunnies, WalkOnPastTheCarrotsIntoNegativePositions) {
-  f.gegner4->setLeft(2);
-  walk(*f.Timergegner4, 3);
-  EXPECT_EQ(f.gegner4->Left(), -4);
+  f.lanes[3].firstBunny.image->setLeft(2);
+  walk(*f.lanes[3].firstBunny.timer, 3);
+  EXPECT_EQ(f.lanes[3].firstBunny.image->Left(), -4);
 }
 
 TEST_F(Bunnies, PositionWrapsAroundInsteadOfOverflowing) {
-  ui::TImage& bunny = *f.gegner3;
+  ui::TImage& bunny = *f.lanes[2].firstBunny.image;
   bunny.setLeft(std::numeric_limits<std::int32_t>::min() + 1);
   carrots::MoveBunny(bunny, 0);
   EXPECT_EQ(bunny.Left(), std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(Bunnies, AReleasedBunnyIsNotOnTheFieldUntilItsFirstMove) {
-  clickOn(*f.Label4);  // START
-  f.Timergegner1->setEnabled(true);
-  EXPECT_FALSE(f.gegner1->Visible());
-  clickOn(*f.button1);
-  EXPECT_FALSE(f.Timershoot1->Enabled());
-  tick(*f.Timergegner1);
-  clickOn(*f.button1);
-  EXPECT_TRUE(f.Timershoot1->Enabled());
+  clickOn(*f.startLabel);  // START
+  f.lanes[0].firstBunny.timer->setEnabled(true);
+  EXPECT_FALSE(f.lanes[0].firstBunny.image->Visible());
+  clickOn(*f.lanes[0].cannon);
+  EXPECT_FALSE(f.lanes[0].shotTimer->Enabled());
+  tick(*f.lanes[0].firstBunny.timer);
+  clickOn(*f.lanes[0].cannon);
+  EXPECT_TRUE(f.lanes[0].shotTimer->Enabled());
 }
 
 }  // namespace

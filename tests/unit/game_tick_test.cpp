@@ -34,97 +34,103 @@ class GameTick : public testing_support::GameFixture {
   // Names of the bunny timers that the tick enabled, in the order it enabled them.
   std::vector<std::string> releasesDuring(int ticks) {
     backend.timerLog.clear();
-    for (int i = 0; i < ticks; ++i) tick(*f.formtimer);
+    for (int i = 0; i < ticks; ++i) tick(*f.gameTimer);
     std::vector<std::string> released;
     for (const std::string& entry : backend.timerLog)
-      if (entry.rfind("+Timergegner", 0) == 0) released.push_back(entry.substr(1));
+      if (entry.starts_with("+") && entry.ends_with("BunnyTimer"))
+        released.push_back(entry.substr(1));
     return released;
   }
   void stopBunnies() {
     for (ui::TTimer* t : f.timers())
-      if (t != f.formtimer) {
+      if (t != f.gameTimer) {
         t->setEnabled(false);
       }
   }
 };
 
 TEST_F(GameTick, FirstTickCountsOneAndWritesBothCounters) {
-  clickOn(*f.Label4);
-  tick(*f.formtimer);
+  clickOn(*f.startLabel);
+  tick(*f.gameTimer);
   EXPECT_EQ(vars.ticks, 1);
-  EXPECT_EQ(f.Label18->Caption(), "3/3 Lives");
-  EXPECT_EQ(f.Label3->Caption(), "00/100");
+  EXPECT_EQ(f.livesCounter->Caption(), "3/3 Lives");
+  EXPECT_EQ(f.killsCounter->Caption(), "00/100");
 }
 
-TEST_F(GameTick, ReleasesTwoBunniesAtTheirSpawnTimesAndMovesEachTimeOn200) {
-  clickOn(*f.Label4);
+TEST_F(GameTick, ReleasesTwoBunniesAtTheirReleaseTimesAndMovesEachTimeOn200) {
+  clickOn(*f.startLabel);
   EXPECT_TRUE(releasesDuring(99).empty());
-  EXPECT_EQ(releasesDuring(1), (std::vector<std::string>{"Timergegner1", "Timergegner41"}));
-  EXPECT_EQ(vars.spawntime1, 300);
-  EXPECT_EQ(vars.spawntime41, 300);
+  EXPECT_EQ(releasesDuring(1),
+            (std::vector<std::string>{"lane1FirstBunnyTimer", "lane4SecondBunnyTimer"}));
+  EXPECT_EQ(f.lanes[0].firstBunny.releaseTime, 300);
+  EXPECT_EQ(f.lanes[3].secondBunny.releaseTime, 300);
   stopBunnies();
-  EXPECT_EQ(releasesDuring(50), (std::vector<std::string>{"Timergegner2", "Timergegner31"}));
+  EXPECT_EQ(releasesDuring(50),
+            (std::vector<std::string>{"lane2FirstBunnyTimer", "lane3SecondBunnyTimer"}));
   stopBunnies();
-  EXPECT_EQ(releasesDuring(50), (std::vector<std::string>{"Timergegner11", "Timergegner21"}));
+  EXPECT_EQ(releasesDuring(50),
+            (std::vector<std::string>{"lane1SecondBunnyTimer", "lane2SecondBunnyTimer"}));
   stopBunnies();
-  EXPECT_EQ(releasesDuring(50), (std::vector<std::string>{"Timergegner3", "Timergegner4"}));
+  EXPECT_EQ(releasesDuring(50),
+            (std::vector<std::string>{"lane3FirstBunnyTimer", "lane4FirstBunnyTimer"}));
   stopBunnies();
-  EXPECT_EQ(releasesDuring(50), (std::vector<std::string>{"Timergegner1", "Timergegner41"}));
+  EXPECT_EQ(releasesDuring(50),
+            (std::vector<std::string>{"lane1FirstBunnyTimer", "lane4SecondBunnyTimer"}));
   EXPECT_EQ(vars.ticks, 300);
 }
 
 TEST_F(GameTick, ASecondGameGoesOnWithTheScheduleWhereTheFirstLeftIt) {
-  clickOn(*f.Label4);
-  for (int i = 0; i < 1234; ++i) tick(*f.formtimer);
+  clickOn(*f.startLabel);
+  for (int i = 0; i < 1234; ++i) tick(*f.gameTimer);
   stopBunnies();
-  f.formtimer->setEnabled(false);  // the game ends on the main menu
-  clickOn(*f.Label4);              // hidden: nothing happens
-  f.Label4->Show();
-  clickOn(*f.Label4);
+  f.gameTimer->setEnabled(false);  // the game ends on the main menu
+  clickOn(*f.startLabel);          // hidden: nothing happens
+  f.startLabel->Show();
+  clickOn(*f.startLabel);
   EXPECT_EQ(vars.ticks, 1234);
-  EXPECT_EQ(releasesDuring(16), (std::vector<std::string>{"Timergegner3", "Timergegner4"}));
+  EXPECT_EQ(releasesDuring(16),
+            (std::vector<std::string>{"lane3FirstBunnyTimer", "lane4FirstBunnyTimer"}));
   stopBunnies();
-  EXPECT_EQ(releasesDuring(50), (std::vector<std::string>{"Timergegner1", "Timergegner41"}));
+  EXPECT_EQ(releasesDuring(50),
+            (std::vector<std::string>{"lane1FirstBunnyTimer", "lane4SecondBunnyTimer"}));
   stopBunnies();
-  EXPECT_EQ(releasesDuring(50), (std::vector<std::string>{"Timergegner2", "Timergegner31"}));
+  EXPECT_EQ(releasesDuring(50),
+            (std::vector<std::string>{"lane2FirstBunnyTimer", "lane3SecondBunnyTimer"}));
   stopBunnies();
-  EXPECT_EQ(releasesDuring(50), (std::vector<std::string>{"Timergegner11", "Timergegner21"}));
+  EXPECT_EQ(releasesDuring(50),
+            (std::vector<std::string>{"lane1SecondBunnyTimer", "lane2SecondBunnyTimer"}));
 }
 
 TEST_F(GameTick, AReleaseOfAWalkingBunnyDoesNotRestartItsTimer) {
-  clickOn(*f.Label4);
-  f.Timergegner1->setEnabled(true);
+  clickOn(*f.startLabel);
+  f.lanes[0].firstBunny.timer->setEnabled(true);
   backend.timerLog.clear();
-  for (int i = 0; i < 100; ++i) tick(*f.formtimer);
-  EXPECT_EQ(backend.timerLog, (std::vector<std::string>{"+Timergegner41"}));
+  for (int i = 0; i < 100; ++i) tick(*f.gameTimer);
+  EXPECT_EQ(backend.timerLog, (std::vector<std::string>{"+lane4SecondBunnyTimer"}));
 }
 
 TEST_F(GameTick, TicksWrapAroundAt32Bits) {
   vars.ticks = std::numeric_limits<std::int32_t>::max();
-  f.formtimer->setEnabled(true);
-  tick(*f.formtimer);
+  f.gameTimer->setEnabled(true);
+  tick(*f.gameTimer);
   EXPECT_EQ(vars.ticks, std::numeric_limits<std::int32_t>::min());
 }
 
 TEST_F(GameTick, DoesNotRunWhileItsTimerIsOff) {
-  tick(*f.formtimer);
+  tick(*f.gameTimer);
   EXPECT_EQ(vars.ticks, 0);
-  EXPECT_EQ(f.Label3->Caption(), "...........");
+  EXPECT_EQ(f.killsCounter->Caption(), "...........");
 }
 
-TEST_F(GameTick, FormCreatePutsTheShotsOnTheirLanes) {
-  EXPECT_EQ(f.munition1->Top(), 64);
-  EXPECT_EQ(f.munition2->Top(), 208);
-  EXPECT_EQ(f.munition3->Top(), 352);
-  EXPECT_EQ(f.munition4->Top(), 496);
-  EXPECT_EQ(vars.spawntime1, 100);
-  EXPECT_EQ(vars.spawntime11, 200);
-  EXPECT_EQ(vars.spawntime2, 150);
-  EXPECT_EQ(vars.spawntime21, 200);
-  EXPECT_EQ(vars.spawntime3, 250);
-  EXPECT_EQ(vars.spawntime31, 150);
-  EXPECT_EQ(vars.spawntime4, 250);
-  EXPECT_EQ(vars.spawntime41, 100);
+TEST_F(GameTick, WindowCreatedPutsTheShotsOnTheirLanesAndStartsTheReleaseSchedule) {
+  for (int n = 1; n <= 4; ++n) {
+    SCOPED_TRACE(::testing::Message() << "lane " << n);
+    const carrots::Lane& lane = f.lanes[n - 1];
+    const testing_support::LaneFacts& facts = testing_support::kLanes[n - 1];
+    EXPECT_EQ(lane.shot->Top(), facts.shotTop);
+    EXPECT_EQ(lane.firstBunny.releaseTime, facts.firstRelease);
+    EXPECT_EQ(lane.secondBunny.releaseTime, facts.secondRelease);
+  }
 }
 
 }  // namespace

@@ -49,12 +49,12 @@ class LevelEnd : public testing_support::GameFixture {
 
   bool anyBunnyTimerOn() const {
     for (const ui::TTimer* t : f.timers())
-      if (t != f.formtimer && t->name().rfind("Timergegner", 0) == 0 && t->Enabled()) return true;
+      if (t != f.gameTimer && t->name().ends_with("BunnyTimer") && t->Enabled()) return true;
     return false;
   }
 
   void play(int ticks) {
-    for (int i = 0; i < ticks; ++i) tick(*f.formtimer);
+    for (int i = 0; i < ticks; ++i) tick(*f.gameTimer);
   }
 
   // A bunny walking in its lane at the given place.
@@ -65,9 +65,11 @@ class LevelEnd : public testing_support::GameFixture {
 };
 
 // The main menu as both endings leave it, without and with the continue label.
-const std::vector<std::string> kMenuAfterLoss = {"Image1", "Image6", "Label1", "Label4", "Label5"};
-const std::vector<std::string> kMenuAfterLevel = {"Image1", "Image6",  "Label1", "Label4",
-                                                  "Label5", "Label17", "Label18"};
+const std::vector<std::string> kMenuAfterLoss = {"background", "titleCarrot", "highscoresLabel",
+                                                 "startLabel", "exitLabel"};
+const std::vector<std::string> kMenuAfterLevel = {"background",  "titleCarrot", "highscoresLabel",
+                                                  "startLabel",  "exitLabel",   "continueLabel",
+                                                  "livesCounter"};
 
 struct LevelMark {
   std::int32_t kills;
@@ -83,36 +85,37 @@ class LevelCompletion : public LevelEnd, public ::testing::WithParamInterface<Le
 
 TEST_P(LevelCompletion, TheTickThatSeesTheMarkRecordsItAndOffersTheNextLevel) {
   const LevelMark& c = GetParam();
-  clickOn(*f.Label4);
+  clickOn(*f.startLabel);
   play(7);
   vars.kills = c.kills;  // the kill that reached the mark came between two ticks
-  f.Timershoot3->setEnabled(true);
-  walkingAt(*f.gegner1, 600);
+  f.lanes[2].shotTimer->setEnabled(true);
+  walkingAt(*f.lanes[0].firstBunny.image, 600);
   bool promptedOnPlayScreen = false;
   backend.answerInput("Bugs Bunny", [&] {
-    promptedOnPlayScreen = f.Label7->Visible() && f.Label8->Visible() && !f.formtimer->Enabled() &&
-                           !anyBunnyTimerOn() && f.fighter->Visible() && !f.gegner1->Visible();
+    promptedOnPlayScreen = f.levelDoneCheer->Visible() && f.levelDoneText->Visible() &&
+                           !f.gameTimer->Enabled() && !anyBunnyTimerOn() && f.defender->Visible() &&
+                           !f.lanes[0].firstBunny.image->Visible();
   });
-  tick(*f.formtimer);
+  tick(*f.gameTimer);
 
   ASSERT_EQ(backend.inputs.size(), 1u);
   EXPECT_EQ(backend.inputs[0].caption, "Highscore");
   EXPECT_EQ(backend.inputs[0].prompt, "Naam invoeren (5 characters)");
   EXPECT_EQ(backend.inputs[0].preset, "Dadir Irazez");
   EXPECT_TRUE(promptedOnPlayScreen);
-  EXPECT_EQ(vars.playername, "Bugs ");
+  EXPECT_EQ(vars.playerName, "Bugs ");
   EXPECT_EQ(records(), std::vector<std::string>{record("Bugs ", 8, c.kills)});
   EXPECT_EQ(vars.kills, c.kills + 1);
   EXPECT_EQ(vars.lives, 3);
-  EXPECT_EQ(f.Label4->Caption(), "REPLAY");
-  EXPECT_EQ(f.Label17->Caption(), c.caption);
+  EXPECT_EQ(f.startLabel->Caption(), "REPLAY");
+  EXPECT_EQ(f.continueLabel->Caption(), c.caption);
   EXPECT_EQ(visibleNames(), kMenuAfterLevel);
-  EXPECT_EQ(f.gegner1->Left(), 600);  // hidden where it stood
-  EXPECT_TRUE(f.Timershoot3->Enabled());
+  EXPECT_EQ(f.lanes[0].firstBunny.image->Left(), 600);  // hidden where it stood
+  EXPECT_TRUE(f.lanes[2].shotTimer->Enabled());
 
-  clickOn(*f.Label17);
-  tick(*f.formtimer);
-  EXPECT_EQ(f.Label3->Caption(), c.nextCounter);
+  clickOn(*f.continueLabel);
+  tick(*f.gameTimer);
+  EXPECT_EQ(f.killsCounter->Caption(), c.nextCounter);
   EXPECT_EQ(backend.inputs.size(), 1u);
 }
 
@@ -122,34 +125,34 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelCompletion,
                          [](const auto& info) { return "At" + std::to_string(info.param.kills); });
 
 TEST_F(LevelEnd, KillsThatPassALevelMarkBetweenTwoTicksCompleteNothing) {
-  clickOn(*f.Label4);
+  clickOn(*f.startLabel);
   for (auto [before, after] : {std::pair{99, 101}, std::pair{199, 201}}) {
     vars.kills = before;
-    tick(*f.formtimer);
+    tick(*f.gameTimer);
     vars.kills = after;
-    tick(*f.formtimer);
+    tick(*f.gameTimer);
   }
   EXPECT_TRUE(backend.inputs.empty());
-  EXPECT_TRUE(f.formtimer->Enabled());
-  EXPECT_EQ(f.Label3->Caption(), "201/???");
-  EXPECT_EQ(f.Label17->Caption(), ".......");
+  EXPECT_TRUE(f.gameTimer->Enabled());
+  EXPECT_EQ(f.killsCounter->Caption(), "201/???");
+  EXPECT_EQ(f.continueLabel->Caption(), ".......");
 }
 
 TEST_F(LevelEnd, ABunnyIsCaughtAt32AndNotAt33) {
-  clickOn(*f.Label4);
-  walkingAt(*f.gegner31, 33);
-  tick(*f.formtimer);
+  clickOn(*f.startLabel);
+  walkingAt(*f.lanes[2].secondBunny.image, 33);
+  tick(*f.gameTimer);
   EXPECT_TRUE(backend.inputs.empty());
-  EXPECT_TRUE(f.formtimer->Enabled());
+  EXPECT_TRUE(f.gameTimer->Enabled());
 
-  f.gegner31->setLeft(32);
+  f.lanes[2].secondBunny.image->setLeft(32);
   backend.answerInput(std::nullopt);
-  tick(*f.formtimer);
+  tick(*f.gameTimer);
   ASSERT_EQ(backend.inputs.size(), 1u);
   EXPECT_EQ(backend.inputs[0].caption, "Highscore");
   EXPECT_EQ(backend.inputs[0].prompt, "Naam invoeren (5 characters)");
   EXPECT_EQ(backend.inputs[0].preset, "Anonymous");
-  EXPECT_EQ(vars.playername, "Anony");
+  EXPECT_EQ(vars.playerName, "Anony");
   EXPECT_EQ(vars.lives, 2);
 }
 
@@ -172,82 +175,82 @@ TEST_F(LevelEnd, ALifeLossShowsTheResultOfTheKillsWithStrictBounds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kills);
-    f.Label9->setCaption("earlier");
-    f.Label10->setCaption("texts");
+    f.resultHeadline->setCaption("earlier");
+    f.resultLine->setCaption("texts");
     vars.kills = c.kills;
     vars.lives = 3;
-    f.gegner4->setLeft(32);
+    f.lanes[3].firstBunny.image->setLeft(32);
     bool shownDuringPrompt = false;
-    backend.answerInput("Tom",
-                        [&] { shownDuringPrompt = f.Label9->Visible() && f.Label10->Visible(); });
-    carrots::CarrotsReached(f, *f.gegner4);
+    backend.answerInput(
+        "Tom", [&] { shownDuringPrompt = f.resultHeadline->Visible() && f.resultLine->Visible(); });
+    carrots::CarrotsReached(f, *f.lanes[3].firstBunny.image);
     EXPECT_TRUE(shownDuringPrompt);
-    EXPECT_EQ(f.Label9->Caption(), c.headline);
-    EXPECT_EQ(f.Label10->Caption(), c.line);
-    EXPECT_FALSE(f.Label9->Visible());
+    EXPECT_EQ(f.resultHeadline->Caption(), c.headline);
+    EXPECT_EQ(f.resultLine->Caption(), c.line);
+    EXPECT_FALSE(f.resultHeadline->Visible());
   }
 }
 
 TEST_F(LevelEnd, TheThirdLifeLostEndsTheGameAndTakesBackTheContinuation) {
-  clickOn(*f.Label4);
+  clickOn(*f.startLabel);
   vars.kills = 100;
   backend.answerInput("Ann");
-  tick(*f.formtimer);  // level 1 completed: "level 2" is on offer from now on
-  ASSERT_EQ(f.Label17->Caption(), "level 2");
+  tick(*f.gameTimer);  // level 1 completed: "level 2" is on offer from now on
+  ASSERT_EQ(f.continueLabel->Caption(), "level 2");
 
   for (int lost = 1; lost <= 3; ++lost) {
     SCOPED_TRACE(lost);
-    clickOn(*f.Label4);  // REPLAY
+    clickOn(*f.startLabel);  // REPLAY
     play(5);
     vars.kills = 42;
-    walkingAt(*f.gegner2, 12);
-    walkingAt(*f.gegner41, 700);
+    walkingAt(*f.lanes[1].firstBunny.image, 12);
+    walkingAt(*f.lanes[3].secondBunny.image, 700);
     std::string headline;
-    backend.answerInput(std::nullopt, [&] { headline = f.Label9->Caption(); });
-    tick(*f.formtimer);
+    backend.answerInput(std::nullopt, [&] { headline = f.resultHeadline->Caption(); });
+    tick(*f.gameTimer);
     EXPECT_EQ(headline, "YOU LOSE!");  // no result range reached yet this run
-    EXPECT_EQ(vars.playername, "Anony");
+    EXPECT_EQ(vars.playerName, "Anony");
     for (const ui::TImage* b : bunnies()) {
       EXPECT_EQ(b->Left(), 1046) << b->name();
       EXPECT_FALSE(b->Visible()) << b->name();
     }
-    EXPECT_FALSE(f.formtimer->Enabled());
+    EXPECT_FALSE(f.gameTimer->Enabled());
     EXPECT_FALSE(anyBunnyTimerOn());
-    EXPECT_EQ(f.Label4->Caption(), "REPLAY");
+    EXPECT_EQ(f.startLabel->Caption(), "REPLAY");
     if (lost < 3) {
       EXPECT_EQ(vars.lives, 3 - lost);
       EXPECT_EQ(vars.kills, 100);
-      EXPECT_TRUE(f.Label17->Visible());
+      EXPECT_TRUE(f.continueLabel->Visible());
     }
   }
   EXPECT_EQ(vars.lives, 3);
   EXPECT_EQ(vars.kills, 0);
   EXPECT_EQ(visibleNames(), kMenuAfterLoss);
-  EXPECT_EQ(f.Label17->Caption(), "level 2");  // kept for the next life loss
+  EXPECT_EQ(f.continueLabel->Caption(), "level 2");  // kept for the next life loss
   EXPECT_EQ(backend.inputs.size(), 4u);
   EXPECT_EQ(records().size(), 4u);
 
-  clickOn(*f.Label4);
-  tick(*f.formtimer);
-  EXPECT_EQ(f.Label18->Caption(), "3/3 Lives");
+  clickOn(*f.startLabel);
+  tick(*f.gameTimer);
+  EXPECT_EQ(f.livesCounter->Caption(), "3/3 Lives");
 }
 
 TEST_F(LevelEnd, ALifeLostWithoutACompletedLevelKeepsKillsAndOffersNothing) {
-  clickOn(*f.Label4);
+  clickOn(*f.startLabel);
   vars.kills = 57;
-  walkingAt(*f.gegner11, -4);
+  walkingAt(*f.lanes[0].secondBunny.image, -4);
   backend.answerInput("");
-  tick(*f.formtimer);
-  EXPECT_EQ(vars.playername, "");
+  tick(*f.gameTimer);
+  EXPECT_EQ(vars.playerName, "");
   EXPECT_EQ(records(), std::vector<std::string>{record("", 1, 57)});
   EXPECT_EQ(vars.kills, 57);
   EXPECT_EQ(vars.lives, 2);
   EXPECT_EQ(visibleNames(), kMenuAfterLoss);
 
-  clickOn(*f.Label4);
-  tick(*f.formtimer);
-  EXPECT_EQ(f.Label18->Caption(), "2/3 Lives");
-  EXPECT_EQ(f.Label3->Caption(), "00/100");
+  clickOn(*f.startLabel);
+  tick(*f.gameTimer);
+  EXPECT_EQ(f.livesCounter->Caption(), "2/3 Lives");
+  EXPECT_EQ(f.killsCounter->Caption(), "00/100");
 }
 
 TEST_F(LevelEnd, ContinuingAfterALifeLostCompletesTheLastLevelAgain) {
@@ -258,23 +261,23 @@ TEST_F(LevelEnd, ContinuingAfterALifeLostCompletesTheLastLevelAgain) {
   for (const Case& c : {Case{100, "level 2"}, Case{200, "Level 3"}}) {
     SCOPED_TRACE(c.caption);
     vars.lives = 3;
-    clickOn(*f.Label4);
+    clickOn(*f.startLabel);
     vars.kills = c.kills;
     backend.answerInput("Lev");
-    tick(*f.formtimer);
-    clickOn(*f.Label17);
-    walkingAt(*f.gegner3, 30);
+    tick(*f.gameTimer);
+    clickOn(*f.continueLabel);
+    walkingAt(*f.lanes[2].firstBunny.image, 30);
     backend.answerInput("Lost");
-    tick(*f.formtimer);
+    tick(*f.gameTimer);
     EXPECT_EQ(vars.kills, c.kills);
     EXPECT_EQ(vars.lives, 2);
-    EXPECT_TRUE(f.Label17->Visible());
-    EXPECT_EQ(f.Label17->Caption(), c.caption);
+    EXPECT_TRUE(f.continueLabel->Visible());
+    EXPECT_EQ(f.continueLabel->Caption(), c.caption);
 
-    clickOn(*f.Label17);
+    clickOn(*f.continueLabel);
     backend.answerInput("Again");
     backend.inputs.clear();
-    tick(*f.formtimer);
+    tick(*f.gameTimer);
     ASSERT_EQ(backend.inputs.size(), 1u);
     EXPECT_EQ(backend.inputs[0].preset, "Dadir Irazez");
     EXPECT_EQ(records().back(), record("Again", vars.ticks, c.kills));
@@ -283,104 +286,104 @@ TEST_F(LevelEnd, ContinuingAfterALifeLostCompletesTheLastLevelAgain) {
 }
 
 TEST_F(LevelEnd, ABunnyAtTheCarrotsInTheCompletingTickCostsALifeRightAfter) {
-  clickOn(*f.Label4);
+  clickOn(*f.startLabel);
   play(3);
   vars.kills = 100;
-  walkingAt(*f.gegner3, 30);
-  walkingAt(*f.gegner21, 20);
+  walkingAt(*f.lanes[2].firstBunny.image, 30);
+  walkingAt(*f.lanes[1].secondBunny.image, 20);
   backend.answerInput("Ann");
   backend.answerInput("Bob");
-  tick(*f.formtimer);
+  tick(*f.gameTimer);
   ASSERT_EQ(backend.inputs.size(), 2u);  // one life per tick, however many bunnies arrived
   EXPECT_EQ(backend.inputs[0].preset, "Dadir Irazez");
   EXPECT_EQ(backend.inputs[1].preset, "Anonymous");
   EXPECT_EQ(records(), (std::vector<std::string>{record("Ann", 4, 100), record("Bob", 4, 101)}));
   EXPECT_EQ(vars.kills, 100);
   EXPECT_EQ(vars.lives, 2);
-  EXPECT_TRUE(f.Label17->Visible());
-  EXPECT_EQ(f.Label17->Caption(), "level 2");
-  EXPECT_EQ(f.Label9->Caption(), "YOU LOSE!");
+  EXPECT_TRUE(f.continueLabel->Visible());
+  EXPECT_EQ(f.continueLabel->Caption(), "level 2");
+  EXPECT_EQ(f.resultHeadline->Caption(), "YOU LOSE!");
 }
 
 TEST_F(LevelEnd, AShotScoringWhileThePromptIsOpenCountsInTheRecordButNotInTheResult) {
   // A shot in lane 2 one step before it reaches a bunny standing at 600.
   const auto shotAboutToHit = [&] {
-    walkingAt(*f.gegner2, 600);
-    f.munition2->Show();
-    f.munition2->setLeft(505);
-    f.Timershoot2->setEnabled(true);
+    walkingAt(*f.lanes[1].firstBunny.image, 600);
+    f.lanes[1].shot->Show();
+    f.lanes[1].shot->setLeft(505);
+    f.lanes[1].shotTimer->setEnabled(true);
   };
-  clickOn(*f.Label4);
+  clickOn(*f.startLabel);
   vars.kills = 100;
   shotAboutToHit();
-  backend.answerInput("Ann", [&] { tick(*f.Timershoot2); });
-  tick(*f.formtimer);
+  backend.answerInput("Ann", [&] { tick(*f.lanes[1].shotTimer); });
+  tick(*f.gameTimer);
   EXPECT_EQ(records().back(), record("Ann", 1, 101));
   EXPECT_EQ(vars.kills, 102);
 
-  clickOn(*f.Label17);
+  clickOn(*f.continueLabel);
   vars.kills = 250;
-  walkingAt(*f.gegner1, 0);
+  walkingAt(*f.lanes[0].firstBunny.image, 0);
   shotAboutToHit();
-  backend.answerInput("Bob", [&] { tick(*f.Timershoot2); });
-  tick(*f.formtimer);
-  EXPECT_EQ(f.Label10->Caption(), "You killed 250 bunnies!");
+  backend.answerInput("Bob", [&] { tick(*f.lanes[1].shotTimer); });
+  tick(*f.gameTimer);
+  EXPECT_EQ(f.resultLine->Caption(), "You killed 250 bunnies!");
   EXPECT_EQ(records().back(), record("Bob", 2, 251));
 }
 
 TEST_F(LevelEnd, AFailedRecordLeavesThePlayScreenAndPlayRunsTheWholeSequenceAgain) {
   std::filesystem::remove(dir.path() / carrots::kScoreFileName);
   std::filesystem::create_directory(dir.path() / carrots::kScoreFileName);
-  clickOn(*f.Label4);
+  clickOn(*f.startLabel);
   vars.kills = 100;
   backend.answerInput(std::nullopt);
-  tick(*f.formtimer);
+  tick(*f.gameTimer);
   ASSERT_EQ(backend.messages.size(), 1u);
   EXPECT_EQ(backend.messages[0].icon, ui::MessageIcon::Error);
-  EXPECT_EQ(vars.playername, "Dadir");
+  EXPECT_EQ(vars.playerName, "Dadir");
   EXPECT_EQ(vars.kills, 100);
-  EXPECT_FALSE(f.formtimer->Enabled());
-  EXPECT_TRUE(f.Label7->Visible());
-  EXPECT_TRUE(f.fighter->Visible());
-  EXPECT_TRUE(f.Label15->Visible());
-  EXPECT_FALSE(f.Label4->Visible());
-  EXPECT_FALSE(f.Label17->Visible());
+  EXPECT_FALSE(f.gameTimer->Enabled());
+  EXPECT_TRUE(f.levelDoneCheer->Visible());
+  EXPECT_TRUE(f.defender->Visible());
+  EXPECT_TRUE(f.playSymbol->Visible());
+  EXPECT_FALSE(f.startLabel->Visible());
+  EXPECT_FALSE(f.continueLabel->Visible());
 
   std::filesystem::remove(dir.path() / carrots::kScoreFileName);
   carrots::CreateScoreFile();
-  clickOn(*f.Label15);
+  clickOn(*f.playSymbol);
   backend.answerInput("Ann");
-  tick(*f.formtimer);
+  tick(*f.gameTimer);
   EXPECT_EQ(backend.inputs.size(), 2u);
   EXPECT_EQ(records(), std::vector<std::string>{record("Ann", 2, 100)});
   EXPECT_EQ(vars.kills, 101);
-  EXPECT_TRUE(f.Label17->Visible());
+  EXPECT_TRUE(f.continueLabel->Visible());
 
   // The same for a life loss: the bunny stays at the carrots and is caught again.
   std::filesystem::remove(dir.path() / carrots::kScoreFileName);
   std::filesystem::create_directory(dir.path() / carrots::kScoreFileName);
-  clickOn(*f.Label17);
+  clickOn(*f.continueLabel);
   vars.kills = 250;
-  walkingAt(*f.gegner4, 32);
+  walkingAt(*f.lanes[3].firstBunny.image, 32);
   backend.answerInput("Bob");
-  tick(*f.formtimer);
+  tick(*f.gameTimer);
   ASSERT_EQ(backend.messages.size(), 2u);
-  EXPECT_EQ(f.Label9->Caption(), "Not Bad..");
-  EXPECT_TRUE(f.Label9->Visible());
-  EXPECT_EQ(f.gegner4->Left(), 32);
+  EXPECT_EQ(f.resultHeadline->Caption(), "Not Bad..");
+  EXPECT_TRUE(f.resultHeadline->Visible());
+  EXPECT_EQ(f.lanes[3].firstBunny.image->Left(), 32);
   EXPECT_EQ(vars.lives, 3);
   EXPECT_EQ(vars.kills, 250);
-  EXPECT_FALSE(f.Label4->Visible());
+  EXPECT_FALSE(f.startLabel->Visible());
 
   std::filesystem::remove(dir.path() / carrots::kScoreFileName);
   carrots::CreateScoreFile();
-  clickOn(*f.Label15);
+  clickOn(*f.playSymbol);
   backend.answerInput("Bob");
-  tick(*f.formtimer);
+  tick(*f.gameTimer);
   EXPECT_EQ(records(), std::vector<std::string>{record("Bob", 4, 250)});
   EXPECT_EQ(vars.lives, 2);
-  EXPECT_EQ(f.gegner4->Left(), 1046);
-  EXPECT_FALSE(f.Label9->Visible());
+  EXPECT_EQ(f.lanes[3].firstBunny.image->Left(), 1046);
+  EXPECT_FALSE(f.resultHeadline->Visible());
 }
 
 }  // namespace

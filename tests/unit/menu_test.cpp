@@ -16,7 +16,8 @@ using MainMenu = testing_support::GameFixture;
 
 TEST_F(MainMenu, StartShowsOnlyBackgroundTitleCarrotAndTheThreeLabelsWithEveryTimerOff) {
   EXPECT_EQ(visibleNames(),
-            (std::vector<std::string>{"Image1", "Image6", "Label1", "Label4", "Label5"}));
+            (std::vector<std::string>{"background", "titleCarrot", "highscoresLabel", "startLabel",
+                                      "exitLabel"}));
   for (const ui::TTimer* t : f.timers()) EXPECT_FALSE(t->Enabled()) << t->name();
   EXPECT_EQ(f.timers().size(), 13u);
   EXPECT_EQ(vars.lives, 3);
@@ -26,74 +27,75 @@ TEST_F(MainMenu, StartShowsOnlyBackgroundTitleCarrotAndTheThreeLabelsWithEveryTi
 
 TEST_F(MainMenu, StartSwitchesToThePlayScreenWithZeroKillsAndBunniesAt1046) {
   vars.kills = 57;
-  clickOn(*f.Label4);
-  EXPECT_EQ(visibleNames(), (std::vector<std::string>{"Image1", "button1", "button2", "button3",
-                                                      "button4", "fighter", "Label3", "Label13",
-                                                      "Label14", "Label15", "Label16", "Label18"}));
-  EXPECT_TRUE(f.formtimer->Enabled());
+  clickOn(*f.startLabel);
+  EXPECT_EQ(visibleNames(), (std::vector<std::string>{
+                                "background", "lane1Cannon", "lane2Cannon", "lane3Cannon",
+                                "lane4Cannon", "defender", "killsCounter", "pauseSymbol",
+                                "pauseCaption", "playSymbol", "playCaption", "livesCounter"}));
+  EXPECT_TRUE(f.gameTimer->Enabled());
   EXPECT_EQ(vars.kills, 0);
   for (const ui::TImage* b : bunnies()) {
     EXPECT_EQ(b->Left(), 1046) << b->name();
     EXPECT_FALSE(b->Visible()) << b->name();
   }
   for (const ui::TTimer* t : f.timers())
-    if (t != f.formtimer) {
+    if (t != f.gameTimer) {
       EXPECT_FALSE(t->Enabled()) << t->name();
     }
 }
 
 TEST_F(MainMenu, ContinueKeepsKillsAndOtherwiseSwitchesLikeStart) {
-  f.Label17->setCaption("level 2");
-  f.Label17->Show();
+  f.continueLabel->setCaption("level 2");
+  f.continueLabel->Show();
   vars.kills = 101;
   vars.lives = 2;
-  clickOn(*f.Label17);
+  clickOn(*f.continueLabel);
   EXPECT_EQ(vars.kills, 101);
   EXPECT_EQ(vars.lives, 2);
-  EXPECT_FALSE(f.Label17->Visible());
-  EXPECT_EQ(f.Label17->Caption(), "level 2");
-  EXPECT_TRUE(f.formtimer->Enabled());
-  EXPECT_TRUE(f.Label3->Visible());
+  EXPECT_FALSE(f.continueLabel->Visible());
+  EXPECT_EQ(f.continueLabel->Caption(), "level 2");
+  EXPECT_TRUE(f.gameTimer->Enabled());
+  EXPECT_TRUE(f.killsCounter->Visible());
   for (const ui::TImage* b : bunnies()) EXPECT_EQ(b->Left(), 1046);
 }
 
 TEST_F(MainMenu, StartLeavesLivesScheduleHitCountersAndCaptionsAlone) {
   vars.lives = 1;
   vars.ticks = 1234;
-  vars.spawntime1 = 1300;
-  vars.hits2 = 2;
-  f.Label4->setCaption("REPLAY");
-  f.Label17->setCaption("Level 3");
-  f.Label17->Show();
-  clickOn(*f.Label4);
+  f.lanes[0].firstBunny.releaseTime = 1300;
+  f.lanes[1].hits = 2;
+  f.startLabel->setCaption("REPLAY");
+  f.continueLabel->setCaption("Level 3");
+  f.continueLabel->Show();
+  clickOn(*f.startLabel);
   EXPECT_EQ(vars.lives, 1);
   EXPECT_EQ(vars.ticks, 1234);
-  EXPECT_EQ(vars.spawntime1, 1300);
-  EXPECT_EQ(vars.hits2, 2);
-  EXPECT_EQ(f.Label4->Caption(), "REPLAY");
-  EXPECT_EQ(f.Label17->Caption(), "Level 3");
-  EXPECT_FALSE(f.Label17->Visible());
+  EXPECT_EQ(f.lanes[0].firstBunny.releaseTime, 1300);
+  EXPECT_EQ(f.lanes[1].hits, 2);
+  EXPECT_EQ(f.startLabel->Caption(), "REPLAY");
+  EXPECT_EQ(f.continueLabel->Caption(), "Level 3");
+  EXPECT_FALSE(f.continueLabel->Visible());
 }
 
 TEST_F(MainMenu, AHiddenExitLabelTakesNoClick) {
-  clickOn(*f.Label4);
-  clickOn(*f.Label5);  // hidden now: the click falls through to the background
+  clickOn(*f.startLabel);
+  clickOn(*f.exitLabel);  // hidden now: the click falls through to the background
   EXPECT_FALSE(backend.terminated);
   EXPECT_EQ(vars.kills, 0);
 }
 
 TEST_F(MainMenu, ExitEndsTheProgram) {
-  clickOn(*f.Label5);
+  clickOn(*f.exitLabel);
   EXPECT_TRUE(backend.terminated);
 }
 
 TEST_F(MainMenu, TheFirstTickRunsOnlyAfterStartWithKillsAlreadyZero) {
   vars.kills = 5;
-  clickOn(*f.Label4);
-  tick(*f.formtimer);
+  clickOn(*f.startLabel);
+  tick(*f.gameTimer);
   EXPECT_EQ(vars.ticks, 1);
-  EXPECT_EQ(f.Label3->Caption(), "00/100");
-  EXPECT_EQ(f.Label18->Caption(), "3/3 Lives");
+  EXPECT_EQ(f.killsCounter->Caption(), "00/100");
+  EXPECT_EQ(f.livesCounter->Caption(), "3/3 Lives");
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ using testing_support::tick;
 
 class Pause : public testing_support::GameFixture {
  protected:
-  void SetUp() override { clickOn(*f.Label4); }
+  void SetUp() override { clickOn(*f.startLabel); }
 
   // The timer switches made by one click, as "+name" or "-name" in order.
   std::vector<std::string> switchesOf(ui::Control& symbol) {
@@ -33,9 +33,10 @@ class Pause : public testing_support::GameFixture {
   }
 };
 
-const std::vector<std::string> kBunnyTimers = {"Timergegner1",  "Timergegner2",  "Timergegner3",
-                                               "Timergegner4",  "Timergegner11", "Timergegner21",
-                                               "Timergegner31", "Timergegner41"};
+const std::vector<std::string> kBunnyTimers = {"lane1FirstBunnyTimer",  "lane2FirstBunnyTimer",
+                                               "lane3FirstBunnyTimer",  "lane4FirstBunnyTimer",
+                                               "lane1SecondBunnyTimer", "lane2SecondBunnyTimer",
+                                               "lane3SecondBunnyTimer", "lane4SecondBunnyTimer"};
 
 std::vector<std::string> prefixed(const char* sign, const std::vector<std::string>& names) {
   std::vector<std::string> out;
@@ -45,93 +46,93 @@ std::vector<std::string> prefixed(const char* sign, const std::vector<std::strin
 
 TEST_F(Pause, PauseStopsAllThirteenTimersInOrderAndASecondPauseChangesNothing) {
   for (ui::TTimer* t : f.timers()) t->setEnabled(true);
-  std::vector<std::string> expected = {"-formtimer"};
+  std::vector<std::string> expected = {"-gameTimer"};
   for (const std::string& s : prefixed("-", kBunnyTimers)) expected.push_back(s);
-  for (const char* s : {"-Timershoot1", "-Timershoot2", "-Timershoot3", "-Timershoot4"})
+  for (const char* s : {"-lane1ShotTimer", "-lane2ShotTimer", "-lane3ShotTimer", "-lane4ShotTimer"})
     expected.push_back(s);
-  EXPECT_EQ(switchesOf(*f.Label13), expected);
-  EXPECT_TRUE(switchesOf(*f.Label13).empty());
+  EXPECT_EQ(switchesOf(*f.pauseSymbol), expected);
+  EXPECT_TRUE(switchesOf(*f.pauseSymbol).empty());
 }
 
 TEST_F(Pause, PlayStartsTheTickEveryBunnyAndOnlyTheShotsInFlight) {
-  clickOn(*f.Label13);
-  f.munition2->setLeft(480);
-  f.munition4->setLeft(201);
-  std::vector<std::string> expected = {"+formtimer"};
+  clickOn(*f.pauseSymbol);
+  f.lanes[1].shot->setLeft(480);
+  f.lanes[3].shot->setLeft(201);
+  std::vector<std::string> expected = {"+gameTimer"};
   for (const std::string& s : prefixed("+", kBunnyTimers)) expected.push_back(s);
-  expected.push_back("+Timershoot2");
-  expected.push_back("+Timershoot4");
-  EXPECT_EQ(switchesOf(*f.Label15), expected);
-  EXPECT_TRUE(switchesOf(*f.Label15).empty());
+  expected.push_back("+lane2ShotTimer");
+  expected.push_back("+lane4ShotTimer");
+  EXPECT_EQ(switchesOf(*f.playSymbol), expected);
+  EXPECT_TRUE(switchesOf(*f.playSymbol).empty());
 }
 
 TEST_F(Pause, PlayWithEveryShotAtRestMovesNoShotEvenOneFiredJustBeforeThePause) {
-  walkingAt(*f.gegner11, 900);
-  clickOn(*f.button1);  // fired, but paused before its first step
-  clickOn(*f.Label13);
-  clickOn(*f.Label15);
-  for (ui::TTimer* t : {f.Timershoot1, f.Timershoot2, f.Timershoot3, f.Timershoot4})
+  walkingAt(*f.lanes[0].secondBunny.image, 900);
+  clickOn(*f.lanes[0].cannon);  // fired, but paused before its first step
+  clickOn(*f.pauseSymbol);
+  clickOn(*f.playSymbol);
+  for (ui::TTimer* t :
+       {f.lanes[0].shotTimer, f.lanes[1].shotTimer, f.lanes[2].shotTimer, f.lanes[3].shotTimer})
     EXPECT_FALSE(t->Enabled()) << t->name();
-  tick(*f.Timershoot1);
-  EXPECT_EQ(f.munition1->Left(), 200);
+  tick(*f.lanes[0].shotTimer);
+  EXPECT_EQ(f.lanes[0].shot->Left(), 200);
 }
 
 TEST_F(Pause, AShotHeldMidFlightFliesOnFromWhereItStood) {
-  walkingAt(*f.gegner2, 900);
-  clickOn(*f.button2);
-  for (int i = 0; i < 3; ++i) tick(*f.Timershoot2);
-  ASSERT_EQ(f.munition2->Left(), 215);
+  walkingAt(*f.lanes[1].firstBunny.image, 900);
+  clickOn(*f.lanes[1].cannon);
+  for (int i = 0; i < 3; ++i) tick(*f.lanes[1].shotTimer);
+  ASSERT_EQ(f.lanes[1].shot->Left(), 215);
 
-  clickOn(*f.Label13);
+  clickOn(*f.pauseSymbol);
   for (ui::TTimer* t : f.timers()) tick(*t);
-  EXPECT_EQ(f.munition2->Left(), 215);
-  EXPECT_EQ(f.gegner2->Left(), 900);
+  EXPECT_EQ(f.lanes[1].shot->Left(), 215);
+  EXPECT_EQ(f.lanes[1].firstBunny.image->Left(), 900);
 
-  clickOn(*f.Label15);
-  tick(*f.Timershoot2);
-  EXPECT_EQ(f.munition2->Left(), 220);
+  clickOn(*f.playSymbol);
+  tick(*f.lanes[1].shotTimer);
+  EXPECT_EQ(f.lanes[1].shot->Left(), 220);
 }
 
 TEST_F(Pause, PlayWithoutAPauseSendsInEveryWaitingBunnyFromItsWaitingPlace) {
-  f.gegner3->setLeft(904);  // killed earlier, waiting for its release
-  walkingAt(*f.gegner1, 700);
-  f.Timergegner1->setEnabled(true);
-  f.munition4->setLeft(400);
-  f.Timershoot4->setEnabled(true);
+  f.lanes[2].firstBunny.image->setLeft(904);  // killed earlier, waiting for its release
+  walkingAt(*f.lanes[0].firstBunny.image, 700);
+  f.lanes[0].firstBunny.timer->setEnabled(true);
+  f.lanes[3].shot->setLeft(400);
+  f.lanes[3].shotTimer->setEnabled(true);
 
-  clickOn(*f.Label15);
+  clickOn(*f.playSymbol);
   for (ui::TTimer* t : f.timers())
-    if (t->name().rfind("Timergegner", 0) == 0) tick(*t);
-  EXPECT_EQ(f.gegner1->Left(), 698);
-  EXPECT_EQ(f.gegner3->Left(), 902);
-  for (ui::TImage* b : {f.gegner1, f.gegner11, f.gegner2, f.gegner21, f.gegner3, f.gegner31,
-                        f.gegner4, f.gegner41}) {
+    if (t->name().ends_with("BunnyTimer")) tick(*t);
+  EXPECT_EQ(f.lanes[0].firstBunny.image->Left(), 698);
+  EXPECT_EQ(f.lanes[2].firstBunny.image->Left(), 902);
+  for (ui::TImage* b : bunnies()) {
     EXPECT_TRUE(b->Visible()) << b->name();
-    if (b != f.gegner1 && b != f.gegner3) {
+    if (b != f.lanes[0].firstBunny.image && b != f.lanes[2].firstBunny.image) {
       EXPECT_EQ(b->Left(), 1044) << b->name();
     }
   }
-  EXPECT_TRUE(f.Timershoot4->Enabled());
-  EXPECT_EQ(f.munition4->Left(), 400);
+  EXPECT_TRUE(f.lanes[3].shotTimer->Enabled());
+  EXPECT_EQ(f.lanes[3].shot->Left(), 400);
 }
 
 TEST_F(Pause, ACannonFiredDuringThePauseShootsWhileEverythingElseStandsStill) {
-  walkingAt(*f.gegner4, 800);
-  f.Timergegner4->setEnabled(true);
-  clickOn(*f.Label13);
-  clickOn(*f.button4);
-  EXPECT_EQ(f.fighter->Top(), 472);
-  ASSERT_TRUE(f.Timershoot4->Enabled());
+  walkingAt(*f.lanes[3].firstBunny.image, 800);
+  f.lanes[3].firstBunny.timer->setEnabled(true);
+  clickOn(*f.pauseSymbol);
+  clickOn(*f.lanes[3].cannon);
+  EXPECT_EQ(f.defender->Top(), 472);
+  ASSERT_TRUE(f.lanes[3].shotTimer->Enabled());
 
-  for (int step = 0; step < 200 && f.Timershoot4->Enabled(); ++step) {
+  for (int step = 0; step < 200 && f.lanes[3].shotTimer->Enabled(); ++step) {
     for (ui::TTimer* t : f.timers()) tick(*t);
   }
   EXPECT_EQ(vars.kills, 1);
-  EXPECT_EQ(f.gegner4->Left(), 904);
-  EXPECT_EQ(f.munition4->Left(), 200);
+  EXPECT_EQ(f.lanes[3].firstBunny.image->Left(), 904);
+  EXPECT_EQ(f.lanes[3].shot->Left(), 200);
   EXPECT_EQ(vars.ticks, 0);
-  EXPECT_FALSE(f.formtimer->Enabled());
-  EXPECT_FALSE(f.Timergegner4->Enabled());
+  EXPECT_FALSE(f.gameTimer->Enabled());
+  EXPECT_FALSE(f.lanes[3].firstBunny.timer->Enabled());
 }
 
 }  // namespace

@@ -134,10 +134,10 @@ void PrintTo(const BitmapCase& c, std::ostream* os) {
 const BitmapCase kBitmaps[] = {
     // The title carrot's element starts 8 pixels left of the window and is 377 x 737.
     {"title-carrot.bmp", 862, 747, 24, {8, 377, 737}},
-    // gegner1..4 show 161 columns; gegner4 and gegner41 show 137 rows.
+    // The first bunnies show 161 columns; the bunnies of lane 4 show 137 rows.
     {"bunny.bmp", 168, 141, 24, {0, 161, 137}},
     {"shot.bmp", 112, 38, 8, {0, 105, 38}},
-    // button1 and button2 show 169 columns.
+    // The cannons of lanes 1 and 2 show 169 columns.
     {"cannon.bmp", 172, 127, 24, {0, 169, 127}},
     {"defender.bmp", 121, 160, 24, {0, 121, 160}},
     {"splash.bmp", 129, 152, 24, {0, 129, 152}},

@@ -31,12 +31,14 @@ std::string recordLine(const std::string& name, std::int32_t time, std::int32_t 
          std::to_string(kills) + "\r\n";
 }
 
-const std::vector<std::string> kBoardScreen = {"Image1", "Image6",  "Label2",
-                                               "Label6", "Label11", "Memo1"};
-const std::vector<std::string> kBoardWithoutList = {"Image1", "Image6", "Label6", "Label11"};
-const std::vector<std::string> kConfirmation = {"Image1", "Image6", "Label12", "CheckBox1",
-                                                "CheckBox2"};
-const std::vector<std::string> kMainMenu = {"Image1", "Image6", "Label1", "Label4", "Label5"};
+const std::vector<std::string> kBoardScreen = {"background", "titleCarrot",      "boardHeading",
+                                               "backLabel",  "clearScoresLabel", "boardText"};
+const std::vector<std::string> kBoardWithoutList = {"background", "titleCarrot", "backLabel",
+                                                    "clearScoresLabel"};
+const std::vector<std::string> kConfirmation = {"background", "titleCarrot", "goLabel",
+                                                "yesTickBox", "noTickBox"};
+const std::vector<std::string> kMainMenu = {"background", "titleCarrot", "highscoresLabel",
+                                            "startLabel", "exitLabel"};
 
 class ScoreBoard : public testing_support::GameFixture {
  protected:
@@ -54,13 +56,13 @@ class ScoreBoard : public testing_support::GameFixture {
   void backToMainMenuUnticked() {
     for (ui::Control* c : f.controls())
       c->setVisible(std::find(kMainMenu.begin(), kMainMenu.end(), c->name()) != kMainMenu.end());
-    f.Memo1->clear();
-    f.CheckBox1->setChecked(false);
-    f.CheckBox2->setChecked(false);
+    f.boardText->clear();
+    f.yesTickBox->setChecked(false);
+    f.noTickBox->setChecked(false);
   }
   void openConfirmation() {
-    clickOn(*f.Label1);
-    clickOn(*f.Label11);
+    clickOn(*f.highscoresLabel);
+    clickOn(*f.clearScoresLabel);
     backend.messages.clear();
   }
 };
@@ -68,28 +70,28 @@ class ScoreBoard : public testing_support::GameFixture {
 TEST_F(ScoreBoard, ListsTheMostKillsFirstAndEqualKillsInFileOrder) {
   write(kHeadings + recordLine("A", 10, 5) + recordLine("B", 20, 12) + recordLine("C", 30, 12) +
         recordLine("D", 40, 3));
-  clickOn(*f.Label1);
-  EXPECT_EQ(f.Memo1->lines(), (std::vector<std::string>{
-                                  "B    " + kSeparator1 + "20" + kSeparator2 + "12",
-                                  "C    " + kSeparator1 + "30" + kSeparator2 + "12",
-                                  "A    " + kSeparator1 + "10" + kSeparator2 + "5",
-                                  "D    " + kSeparator1 + "40" + kSeparator2 + "3",
-                              }));
+  clickOn(*f.highscoresLabel);
+  EXPECT_EQ(f.boardText->lines(), (std::vector<std::string>{
+                                      "B    " + kSeparator1 + "20" + kSeparator2 + "12",
+                                      "C    " + kSeparator1 + "30" + kSeparator2 + "12",
+                                      "A    " + kSeparator1 + "10" + kSeparator2 + "5",
+                                      "D    " + kSeparator1 + "40" + kSeparator2 + "3",
+                                  }));
   EXPECT_EQ(visibleNames(), kBoardScreen);
   EXPECT_TRUE(backend.messages.empty());
-  ASSERT_EQ(vars.bestzeit.size(), 4u);
-  EXPECT_EQ(vars.bestzeit[0], (carrots::TBestzeitIndex{"A    ", "10", ""}));
-  EXPECT_EQ(vars.bestzeit[3], (carrots::TBestzeitIndex{"D    ", "40", ""}));
+  ASSERT_EQ(vars.scoreTable.size(), 4u);
+  EXPECT_EQ(vars.scoreTable[0], (carrots::ScoreRow{"A    ", "10", ""}));
+  EXPECT_EQ(vars.scoreTable[3], (carrots::ScoreRow{"D    ", "40", ""}));
 }
 
 TEST_F(ScoreBoard, ShowsTheExampleLineAndABlankLastLinePlacedByItsZeroKills) {
   write(kHeadings + recordLine("Tom", 1234, 57) + recordLine("Neg", 1, -4) + "\r\n");
-  clickOn(*f.Label1);
-  EXPECT_EQ(f.Memo1->lines(), (std::vector<std::string>{
-                                  "Tom  " + kSeparator1 + "1234" + kSeparator2 + "57",
-                                  kSeparator1 + "0" + kSeparator2 + "0",
-                                  "Neg  " + kSeparator1 + "1" + kSeparator2 + "-4",
-                              }));
+  clickOn(*f.highscoresLabel);
+  EXPECT_EQ(f.boardText->lines(), (std::vector<std::string>{
+                                      "Tom  " + kSeparator1 + "1234" + kSeparator2 + "57",
+                                      kSeparator1 + "0" + kSeparator2 + "0",
+                                      "Neg  " + kSeparator1 + "1" + kSeparator2 + "-4",
+                                  }));
 }
 
 // A new machine has no score file yet; that is an empty list, not an error.
@@ -97,59 +99,59 @@ TEST_F(ScoreBoard, AMissingFileOrOneWithoutRecordLinesShowsTheEmptyBoard) {
   const std::optional<std::string> contents[] = {std::nullopt, "", "just one line", kHeadings};
   for (const auto& content : contents) {
     if (content) write(*content);
-    vars.bestzeit = {{"old", "1", "2"}};
+    vars.scoreTable = {{"old", "1", "2"}};
     backend.messages.clear();
-    clickOn(*f.Label1);
+    clickOn(*f.highscoresLabel);
     EXPECT_EQ(visibleNames(), kBoardScreen) << content.value_or("(missing)");
-    EXPECT_TRUE(f.Memo1->lines().empty());
-    EXPECT_TRUE(vars.bestzeit.empty());
+    EXPECT_TRUE(f.boardText->lines().empty());
+    EXPECT_TRUE(vars.scoreTable.empty());
     EXPECT_TRUE(backend.messages.empty());
     EXPECT_EQ(dir.exists(carrots::kScoreFileName), content.has_value());  // nothing created
-    clickOn(*f.Label6);
+    clickOn(*f.backLabel);
   }
 }
 
 TEST_F(ScoreBoard, AnUnreadableRecordShowsTheErrorAndLeavesTheListHidden) {
-  f.Label17->Show();
+  f.continueLabel->Show();
   write(kHeadings + recordLine("Tom", 1234, 57) + "Bad   12a4 5\r\n");
-  clickOn(*f.Label1);
+  clickOn(*f.highscoresLabel);
   ASSERT_EQ(backend.messages.size(), 1u);
   EXPECT_EQ(backend.messages[0].text, "Invalid numeric input.");
   EXPECT_EQ(backend.messages[0].icon, ui::MessageIcon::Error);
   EXPECT_EQ(visibleNames(), kBoardWithoutList);
-  EXPECT_TRUE(f.Memo1->lines().empty());
+  EXPECT_TRUE(f.boardText->lines().empty());
 }
 
 TEST_F(ScoreBoard, AFolderCarryingTheFileNameShowsFileAccessDenied) {
   std::filesystem::create_directory(dir.path() / carrots::kScoreFileName);
-  clickOn(*f.Label1);
+  clickOn(*f.highscoresLabel);
   EXPECT_EQ(messageTexts(), std::vector<std::string>{"File access denied."});
   EXPECT_EQ(visibleNames(), kBoardWithoutList);
 }
 
 TEST_F(ScoreBoard, BackEmptiesTheListAndLeavesTheContinueLabelHidden) {
   write(kHeadings + recordLine("Tom", 1234, 57) + recordLine("Ann", 5, 80));
-  f.Label17->setCaption("level 2");
-  f.Label17->Show();
-  clickOn(*f.Label1);
-  const std::vector<std::string> firstShowing = f.Memo1->lines();
+  f.continueLabel->setCaption("level 2");
+  f.continueLabel->Show();
+  clickOn(*f.highscoresLabel);
+  const std::vector<std::string> firstShowing = f.boardText->lines();
   ASSERT_EQ(firstShowing.size(), 2u);
-  clickOn(*f.Label6);
-  EXPECT_TRUE(f.Memo1->lines().empty());
+  clickOn(*f.backLabel);
+  EXPECT_TRUE(f.boardText->lines().empty());
   EXPECT_EQ(visibleNames(), kMainMenu);
-  clickOn(*f.Label1);
-  EXPECT_EQ(f.Memo1->lines(), firstShowing);
+  clickOn(*f.highscoresLabel);
+  EXPECT_EQ(f.boardText->lines(), firstShowing);
 }
 
 TEST_F(ScoreBoard, ClearScoresAsksFirstThenShowsTheConfirmation) {
   write(kHeadings + recordLine("Tom", 1234, 57));
-  clickOn(*f.Label1);
+  clickOn(*f.highscoresLabel);
   std::vector<std::string> visibleWhileAsking;
   backend.whileNextMessage([&] { visibleWhileAsking = visibleNames(); });
-  clickOn(*f.Label11);
+  clickOn(*f.clearScoresLabel);
   EXPECT_EQ(messageTexts(),
             std::vector<std::string>{"Are you sure? You really wanna delete all highscores?"});
-  EXPECT_EQ(visibleWhileAsking, (std::vector<std::string>{"Image1", "Image6"}));
+  EXPECT_EQ(visibleWhileAsking, (std::vector<std::string>{"background", "titleCarrot"}));
   EXPECT_EQ(visibleNames(), kConfirmation);
   EXPECT_EQ(bytes(), kHeadings + recordLine("Tom", 1234, 57));
 }
@@ -173,15 +175,15 @@ TEST_F(ScoreBoard, GoActsOnTheTickBoxesAndLeavesTheirTicks) {
     SCOPED_TRACE(testing::Message() << "YES " << c.yes << ", NO " << c.no);
     write(scores);
     openConfirmation();
-    if (c.yes) clickOn(*f.CheckBox1);
-    if (c.no) clickOn(*f.CheckBox2);
-    clickOn(*f.Label12);
+    if (c.yes) clickOn(*f.yesTickBox);
+    if (c.no) clickOn(*f.noTickBox);
+    clickOn(*f.goLabel);
     EXPECT_EQ(messageTexts(), c.messages);
     EXPECT_EQ(visibleNames(), c.screen);
     EXPECT_EQ(bytes(), c.file);
-    EXPECT_EQ(f.Memo1->lines().size(), c.boardLines);
-    EXPECT_EQ(f.CheckBox1->Checked(), c.yes);
-    EXPECT_EQ(f.CheckBox2->Checked(), c.no);
+    EXPECT_EQ(f.boardText->lines().size(), c.boardLines);
+    EXPECT_EQ(f.yesTickBox->Checked(), c.yes);
+    EXPECT_EQ(f.noTickBox->Checked(), c.no);
     backToMainMenuUnticked();
   }
 }
@@ -189,26 +191,26 @@ TEST_F(ScoreBoard, GoActsOnTheTickBoxesAndLeavesTheirTicks) {
 TEST_F(ScoreBoard, AKeptYesTickClearsAgainAtTheNextConfirmation) {
   write(kHeadings + recordLine("Tom", 1234, 57));
   openConfirmation();
-  clickOn(*f.CheckBox1);
-  clickOn(*f.Label12);
-  clickOn(*f.Label6);
+  clickOn(*f.yesTickBox);
+  clickOn(*f.goLabel);
+  clickOn(*f.backLabel);
   carrots::AppendScoreRecord("Ann", 5, 6);
-  clickOn(*f.Label1);
-  ASSERT_EQ(f.Memo1->lines().size(), 1u);
-  clickOn(*f.Label11);
-  EXPECT_TRUE(f.CheckBox1->Checked());
-  clickOn(*f.Label12);
+  clickOn(*f.highscoresLabel);
+  ASSERT_EQ(f.boardText->lines().size(), 1u);
+  clickOn(*f.clearScoresLabel);
+  EXPECT_TRUE(f.yesTickBox->Checked());
+  clickOn(*f.goLabel);
   EXPECT_EQ(bytes(), kHeadings);
-  EXPECT_TRUE(f.Memo1->lines().empty());
-  clickOn(*f.Label6);
-  clickOn(*f.Label1);
-  EXPECT_TRUE(f.Memo1->lines().empty());
+  EXPECT_TRUE(f.boardText->lines().empty());
+  clickOn(*f.backLabel);
+  clickOn(*f.highscoresLabel);
+  EXPECT_TRUE(f.boardText->lines().empty());
 }
 
 TEST_F(ScoreBoard, GoWithYesCreatesAMissingFile) {
   openConfirmation();
-  clickOn(*f.CheckBox1);
-  clickOn(*f.Label12);
+  clickOn(*f.yesTickBox);
+  clickOn(*f.goLabel);
   EXPECT_EQ(bytes(), kHeadings);
   EXPECT_EQ(visibleNames(), kBoardScreen);
 }
@@ -217,23 +219,23 @@ TEST_F(ScoreBoard, GoWithYesCreatesAMissingFile) {
 TEST_F(ScoreBoard, HighscoresDeletedShowsOnlyAfterTheFileWasRewritten) {
   write(kHeadings + recordLine("Tom", 1234, 57));
   openConfirmation();
-  clickOn(*f.CheckBox1);
+  clickOn(*f.yesTickBox);
   std::string fileWhileShown;
   backend.whileNextMessage([&] { fileWhileShown = bytes(); });
-  clickOn(*f.Label12);
+  clickOn(*f.goLabel);
   EXPECT_EQ(fileWhileShown, kHeadings);
 }
 
 TEST_F(ScoreBoard, AFailedRewriteShowsTheErrorAndKeepsTheConfirmationUp) {
   openConfirmation();
   std::filesystem::create_directory(dir.path() / carrots::kScoreFileName);
-  clickOn(*f.CheckBox1);
-  clickOn(*f.Label12);
+  clickOn(*f.yesTickBox);
+  clickOn(*f.goLabel);
   EXPECT_EQ(messageTexts(), std::vector<std::string>{"File access denied."});
   EXPECT_EQ(visibleNames(), kConfirmation);
-  clickOn(*f.CheckBox1);
-  clickOn(*f.CheckBox2);
-  clickOn(*f.Label12);
+  clickOn(*f.yesTickBox);
+  clickOn(*f.noTickBox);
+  clickOn(*f.goLabel);
   EXPECT_EQ(visibleNames(), kBoardScreen);
 }
 
@@ -280,21 +282,21 @@ TEST_F(ScoreBoard, BadFilesShowRecordsOrTheErrorAndStayUnchanged) {
   for (const Case& c : cases) {
     write(c.content);
     backend.messages.clear();
-    clickOn(*f.Label1);
-    EXPECT_EQ(f.Memo1->lines(), c.lines) << c.what;
+    clickOn(*f.highscoresLabel);
+    EXPECT_EQ(f.boardText->lines(), c.lines) << c.what;
     if (c.error.empty()) {
       EXPECT_TRUE(backend.messages.empty()) << c.what;
     } else {
       EXPECT_EQ(messageTexts(), std::vector<std::string>{c.error}) << c.what;
     }
     EXPECT_EQ(bytes(), c.content) << c.what;
-    clickOn(*f.Label6);
+    clickOn(*f.backLabel);
   }
 
   write(kHeadings + binary);
   backend.messages.clear();
-  clickOn(*f.Label1);
-  EXPECT_TRUE(f.Memo1->Visible() ||
+  clickOn(*f.highscoresLabel);
+  EXPECT_TRUE(f.boardText->Visible() ||
               messageTexts() == std::vector<std::string>{"Invalid numeric input."});
   EXPECT_EQ(bytes(), kHeadings + binary);
 }
@@ -302,17 +304,17 @@ TEST_F(ScoreBoard, BadFilesShowRecordsOrTheErrorAndStayUnchanged) {
 TEST_F(ScoreBoard, AMillionBlankLinesGiveAMillionEmptyRecords) {
   constexpr std::size_t kLines = 1000000;
   write(kHeadings + std::string(kLines, '\n'));
-  clickOn(*f.Label1);
-  ASSERT_EQ(f.Memo1->lines().size(), kLines);
-  EXPECT_EQ(f.Memo1->lines().front(), kSeparator1 + "0" + kSeparator2 + "0");
-  EXPECT_EQ(vars.bestzeit.size(), kLines);
+  clickOn(*f.highscoresLabel);
+  ASSERT_EQ(f.boardText->lines().size(), kLines);
+  EXPECT_EQ(f.boardText->lines().front(), kSeparator1 + "0" + kSeparator2 + "0");
+  EXPECT_EQ(vars.scoreTable.size(), kLines);
 }
 
 // --- the order, against the board's plain procedure written out -------------------------
 
 // Every line against every line, then each record fills the first line that still holds
 // its kill count: the slow procedure whose result the board must give.
-std::vector<std::string> slowBoard(carrots::TBestZeitMatrix rows) {
+std::vector<std::string> slowBoard(carrots::ScoreTable rows) {
   const std::size_t m = rows.size();
   std::vector<std::string> lines;
   for (const auto& row : rows) lines.push_back(row[2]);
@@ -340,7 +342,7 @@ TEST_F(ScoreBoard, OrderMatchesTheSlowProcedureOnRandomFiles) {
     const int m = round < 2 ? round : static_cast<int>(random() % 40);
     const bool fewValues = round % 3 != 0;  // many equal kills
     std::string file = kHeadings;
-    carrots::TBestZeitMatrix rows;
+    carrots::ScoreTable rows;
     for (int r = 0; r < m; ++r) {
       std::string name;
       for (std::size_t k = random() % 6; k > 0; --k)
@@ -353,9 +355,9 @@ TEST_F(ScoreBoard, OrderMatchesTheSlowProcedureOnRandomFiles) {
           {name + std::string(5 - name.size(), ' '), std::to_string(time), std::to_string(kills)});
     }
     write(file);
-    clickOn(*f.Label1);
-    ASSERT_EQ(f.Memo1->lines(), slowBoard(rows)) << "round " << round;
-    clickOn(*f.Label6);
+    clickOn(*f.highscoresLabel);
+    ASSERT_EQ(f.boardText->lines(), slowBoard(rows)) << "round " << round;
+    clickOn(*f.backLabel);
   }
 }
 

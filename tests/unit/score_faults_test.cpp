@@ -43,18 +43,18 @@ class ScoreFaults : public testing_support::GameFixture {
 
   // The board's handlers run through the application's dispatch, as clicks do, but
   // whatever screen a failed handler left up.
-  void run(void (carrots::TForm1::*handler)()) {
+  void run(void (carrots::GameWindow::*handler)()) {
     app.dispatch([&] { (f.*handler)(); });
   }
 
   // A life lost in a running game: START, a bunny at the carrots, the name prompt answered.
   // The game writes the record; returns the texts of the errors shown meanwhile.
   std::vector<std::string> loseALife(const std::string& name) {
-    run(&carrots::TForm1::Label4Click);  // START
-    f.gegner1->Show();
-    f.gegner1->setLeft(32);
+    run(&carrots::GameWindow::startClicked);  // START
+    f.lanes[0].firstBunny.image->Show();
+    f.lanes[0].firstBunny.image->setLeft(32);
     backend.answerInput(name);
-    return errorsShownBy([&] { tick(*f.formtimer); });
+    return errorsShownBy([&] { tick(*f.gameTimer); });
   }
 
   std::vector<std::string> errorsShownBy(const std::function<void()>& action) {
@@ -75,19 +75,19 @@ class ScoreFaults : public testing_support::GameFixture {
 
   // "clear scores", YES ticked, GO!.
   std::vector<std::string> clearScores() {
-    run(&carrots::TForm1::Label11Click);
-    f.CheckBox1->setChecked(true);
-    f.CheckBox2->setChecked(false);
-    return errorsShownBy([&] { run(&carrots::TForm1::Label12Click); });
+    run(&carrots::GameWindow::clearScoresClicked);
+    f.yesTickBox->setChecked(true);
+    f.noTickBox->setChecked(false);
+    return errorsShownBy([&] { run(&carrots::GameWindow::goClicked); });
   }
 
   // HIGHSCORES: the board's lines, or the error shown instead.
   std::vector<std::string> boardOrError(std::string& error) {
-    const auto errors = errorsShownBy([&] { run(&carrots::TForm1::Label1Click); });
+    const auto errors = errorsShownBy([&] { run(&carrots::GameWindow::highscoresClicked); });
     error = errors.empty() ? "" : errors.front();
     std::vector<std::string> lines;
-    if (f.Memo1->Visible()) lines = f.Memo1->lines();
-    run(&carrots::TForm1::Label6Click);  // BACK
+    if (f.boardText->Visible()) lines = f.boardText->lines();
+    run(&carrots::GameWindow::backClicked);  // BACK
     return lines;
   }
 

@@ -20,46 +20,20 @@ using testing_support::tick;
 
 constexpr int kDefenderStartTop = 320;
 
-struct LaneParts {
-  ui::TImage* cannon;
-  ui::TImage* shot;
-  ui::TTimer* shotTimer;
-  ui::TImage* first;
-  ui::TTimer* firstTimer;
-  ui::TImage* second;
-  ui::TTimer* secondTimer;
-  std::int32_t* hits;
-  int firingTop;
-};
-
 class Shots : public testing_support::GameFixture {
  protected:
   // The play screen of a fresh game; the game tick runs only when a test ticks it.
-  void SetUp() override { clickOn(*f.Label4); }
+  void SetUp() override { clickOn(*f.startLabel); }
 
-  LaneParts lane(int n) {
-    switch (n) {
-      case 1:
-        return {f.button1,  f.munition1,     f.Timershoot1, f.gegner1, f.Timergegner1,
-                f.gegner11, f.Timergegner11, &vars.hits1,   56};
-      case 2:
-        return {f.button2,  f.munition2,     f.Timershoot2, f.gegner2, f.Timergegner2,
-                f.gegner21, f.Timergegner21, &vars.hits2,   184};
-      case 3:
-        return {f.button3,  f.munition3,     f.Timershoot3, f.gegner3, f.Timergegner3,
-                f.gegner31, f.Timergegner31, &vars.hits3,   320};
-      default:
-        return {f.button4,  f.munition4,     f.Timershoot4, f.gegner4, f.Timergegner4,
-                f.gegner41, f.Timergegner41, &vars.hits4,   472};
-    }
-  }
+  // Lanes 1 to 4.
+  carrots::Lane& lane(int n) { return f.lanes.at(static_cast<std::size_t>(n - 1)); }
   static void walking(ui::TImage& bunny, ui::TTimer& timer, int left) {
     bunny.setLeft(left);
     bunny.Show();
     timer.setEnabled(true);
   }
   // Ticks the lane's shot until its timer stops; returns the number of steps.
-  static int flyUntilStopped(const LaneParts& l, int maxSteps = 400) {
+  static int flyUntilStopped(const carrots::Lane& l, int maxSteps = 400) {
     int steps = 0;
     while (l.shotTimer->Enabled() && steps < maxSteps) {
       tick(*l.shotTimer);
@@ -67,11 +41,11 @@ class Shots : public testing_support::GameFixture {
     }
     return steps;
   }
-  static void expectAtRest(const LaneParts& l) {
+  static void expectAtRest(const carrots::Lane& l) {
     EXPECT_FALSE(l.shot->Visible());
     EXPECT_EQ(l.shot->Left(), 200);
     EXPECT_FALSE(l.shotTimer->Enabled());
-    EXPECT_EQ(*l.hits, 0);
+    EXPECT_EQ(l.hits, 0);
   }
   static void expectKilled(const ui::TImage& bunny, const ui::TTimer& timer) {
     EXPECT_FALSE(bunny.Visible()) << bunny.name();
@@ -81,7 +55,7 @@ class Shots : public testing_support::GameFixture {
   void expectKills(int n) {
     EXPECT_EQ(vars.kills, n);
     EXPECT_EQ(backend.beeps, n);  // one beep per kill
-    EXPECT_FALSE(f.bloed->Visible());
+    EXPECT_FALSE(f.splash->Visible());
   }
 };
 
@@ -91,39 +65,39 @@ TEST_F(Shots, ACannonFiresWhenEitherOfItsBunniesIsOnTheField) {
   for (int n = 1; n <= 4; ++n) {
     for (bool second : {false, true}) {
       SCOPED_TRACE(::testing::Message() << "lane " << n << (second ? " second" : " first"));
-      const LaneParts l = lane(n);
+      carrots::Lane& l = lane(n);
       l.shotTimer->setEnabled(false);
-      f.fighter->setTop(kDefenderStartTop);
-      (second ? l.second : l.first)->Show();
+      f.defender->setTop(kDefenderStartTop);
+      (second ? l.secondBunny.image : l.firstBunny.image)->Show();
       backend.timerLog.clear();
       clickOn(*l.cannon);
-      EXPECT_EQ(f.fighter->Top(), l.firingTop);
+      EXPECT_EQ(f.defender->Top(), testing_support::kLanes[n - 1].firingTop);
       EXPECT_EQ(backend.timerLog, std::vector<std::string>{"+" + l.shotTimer->name()});
       EXPECT_FALSE(l.shot->Visible());  // the first step shows and moves it
       EXPECT_EQ(l.shot->Left(), 200);
-      l.first->Hide();
-      l.second->Hide();
+      l.firstBunny.image->Hide();
+      l.secondBunny.image->Hide();
     }
   }
 }
 
 TEST_F(Shots, ACannonWithoutABunnyOnTheFieldDoesNothing) {
-  f.Timergegner2->setEnabled(true);  // released, not yet moved: still hidden
+  f.lanes[1].firstBunny.timer->setEnabled(true);  // released, not yet moved: still hidden
   backend.timerLog.clear();
   for (int n = 1; n <= 4; ++n) clickOn(*lane(n).cannon);
-  EXPECT_EQ(f.fighter->Top(), kDefenderStartTop);
+  EXPECT_EQ(f.defender->Top(), kDefenderStartTop);
   EXPECT_TRUE(backend.timerLog.empty());
 }
 
 TEST_F(Shots, AClickDuringAFlightOnlyMovesTheDefender) {
-  const LaneParts l = lane(2);
-  walking(*l.first, *l.firstTimer, 900);
+  carrots::Lane& l = lane(2);
+  walking(*l.firstBunny.image, *l.firstBunny.timer, 900);
   clickOn(*l.cannon);
   for (int i = 0; i < 3; ++i) tick(*l.shotTimer);
-  f.fighter->setTop(kDefenderStartTop);
+  f.defender->setTop(kDefenderStartTop);
   backend.timerLog.clear();
   clickOn(*l.cannon);
-  EXPECT_EQ(f.fighter->Top(), 184);
+  EXPECT_EQ(f.defender->Top(), 184);
   EXPECT_TRUE(backend.timerLog.empty());
   EXPECT_EQ(l.shot->Left(), 215);
   tick(*l.shotTimer);
@@ -131,16 +105,16 @@ TEST_F(Shots, AClickDuringAFlightOnlyMovesTheDefender) {
 }
 
 TEST_F(Shots, TheDefenderCoversTheLeftStripOfTheCannonInItsRows) {
-  f.gegner1->Show();
-  f.gegner3->Show();
+  f.lanes[0].firstBunny.image->Show();
+  f.lanes[2].firstBunny.image->Show();
   click(f, 100, 400);  // cannon 3's rows, where the defender stands at 320
-  EXPECT_FALSE(f.Timershoot3->Enabled());
-  EXPECT_EQ(f.fighter->Top(), kDefenderStartTop);
+  EXPECT_FALSE(f.lanes[2].shotTimer->Enabled());
+  EXPECT_EQ(f.defender->Top(), kDefenderStartTop);
   click(f, 100, 120);  // cannon 1's strip, clear of the defender
-  EXPECT_TRUE(f.Timershoot1->Enabled());
-  EXPECT_EQ(f.fighter->Top(), 56);
+  EXPECT_TRUE(f.lanes[0].shotTimer->Enabled());
+  EXPECT_EQ(f.defender->Top(), 56);
   click(f, 100, 400);  // the defender has left: now the cannon takes it
-  EXPECT_TRUE(f.Timershoot3->Enabled());
+  EXPECT_TRUE(f.lanes[2].shotTimer->Enabled());
 }
 
 // --- flight
@@ -150,13 +124,13 @@ TEST_F(Shots, FirstStepShowsDefenderAndShotAndMovesByTheKillsPace) {
   for (int n = 1; n <= 4; ++n) {
     for (const auto& [kills, left] : cases) {
       SCOPED_TRACE(::testing::Message() << "lane " << n << " kills " << kills);
-      const LaneParts l = lane(n);
+      carrots::Lane& l = lane(n);
       vars.kills = kills;
-      f.fighter->Hide();
+      f.defender->Hide();
       l.shot->setLeft(200);
       l.shotTimer->setEnabled(true);
       tick(*l.shotTimer);
-      EXPECT_TRUE(f.fighter->Visible());
+      EXPECT_TRUE(f.defender->Visible());
       EXPECT_TRUE(l.shot->Visible());
       EXPECT_EQ(l.shot->Left(), left);
       EXPECT_TRUE(l.shotTimer->Enabled());
@@ -167,13 +141,14 @@ TEST_F(Shots, FirstStepShowsDefenderAndShotAndMovesByTheKillsPace) {
 
 TEST_F(Shots, KillsReaching100MidFlightSpeedUpEveryShotFromItsNextStep) {
   vars.kills = 99;
-  const LaneParts upper = lane(1), other = lane(2);
-  walking(*upper.first, *upper.firstTimer, 800);
+  carrots::Lane& upper = lane(1);
+  carrots::Lane& other = lane(2);
+  walking(*upper.firstBunny.image, *upper.firstBunny.timer, 800);
   clickOn(*upper.cannon);
   tick(*upper.shotTimer);
   tick(*upper.shotTimer);
   EXPECT_EQ(upper.shot->Left(), 210);
-  walking(*other.first, *other.firstTimer, 295);
+  walking(*other.firstBunny.image, *other.firstBunny.timer, 295);
   clickOn(*other.cannon);
   tick(*other.shotTimer);  // kills the hundredth bunny
   EXPECT_EQ(vars.kills, 100);
@@ -193,9 +168,9 @@ TEST_F(Shots, HitTestsActFromTheirMarginOn) {
       {409, false, false}, {410, true, false}, {473, true, false},
       {474, true, true},   {900, true, true},
   };
-  ui::TImage& bunny = *f.gegner2;
-  ui::TImage& shot = *f.munition2;
-  ui::TTimer& timer = *f.Timershoot2;
+  ui::TImage& bunny = *f.lanes[1].firstBunny.image;
+  ui::TImage& shot = *f.lanes[1].shot;
+  ui::TTimer& timer = *f.lanes[1].shotTimer;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shotLeft);
     bunny.setLeft(500);
@@ -233,10 +208,10 @@ TEST_F(Shots, ABunnyAtTheReachMarginIsKilledAndOnePixelFurtherIsNot) {
         SCOPED_TRACE(::testing::Message() << "lane " << n << (second ? " second" : " first")
                                           << " at " << c.bunnyLeft << " kills " << c.kills);
         backend.beeps = 0;
-        const LaneParts l = lane(n);
-        ui::TImage& target = second ? *l.second : *l.first;
-        ui::TTimer& targetTimer = second ? *l.secondTimer : *l.firstTimer;
-        ui::TImage& partner = second ? *l.first : *l.second;
+        carrots::Lane& l = lane(n);
+        ui::TImage& target = second ? *l.secondBunny.image : *l.firstBunny.image;
+        ui::TTimer& targetTimer = second ? *l.secondBunny.timer : *l.firstBunny.timer;
+        ui::TImage& partner = second ? *l.firstBunny.image : *l.secondBunny.image;
         partner.setLeft(1046);  // waiting hidden, far right
         partner.Hide();
         walking(target, targetTimer, c.bunnyLeft);
@@ -259,7 +234,7 @@ TEST_F(Shots, ABunnyAtTheReachMarginIsKilledAndOnePixelFurtherIsNot) {
           l.shotTimer->setEnabled(false);
         }
         EXPECT_EQ(partner.Left(), 1046);
-        EXPECT_EQ(*l.hits, 0);
+        EXPECT_EQ(l.hits, 0);
         target.Hide();
       }
     }
@@ -273,15 +248,15 @@ TEST_F(Shots, OneShotKillsBothBunniesOfItsLaneInItsFirstStep) {
     for (const auto& [firstLeft, secondLeft] : placings) {
       SCOPED_TRACE(::testing::Message()
                    << "lane " << n << " at " << firstLeft << ", " << secondLeft);
-      const LaneParts l = lane(n);
-      walking(*l.first, *l.firstTimer, firstLeft);
-      walking(*l.second, *l.secondTimer, secondLeft);
+      carrots::Lane& l = lane(n);
+      walking(*l.firstBunny.image, *l.firstBunny.timer, firstLeft);
+      walking(*l.secondBunny.image, *l.secondBunny.timer, secondLeft);
       clickOn(*l.cannon);
       tick(*l.shotTimer);
       kills += 2;
       expectKills(kills);
-      expectKilled(*l.first, *l.firstTimer);
-      expectKilled(*l.second, *l.secondTimer);
+      expectKilled(*l.firstBunny.image, *l.firstBunny.timer);
+      expectKilled(*l.secondBunny.image, *l.secondBunny.timer);
       expectAtRest(l);
     }
   }
@@ -321,11 +296,11 @@ TEST_F(Shots, PointBlankKillsAndLeavesTheLaneFree) {
     SCOPED_TRACE(::testing::Message()
                  << "lane " << c.lane << (c.secondAtPointBlank ? " second" : " first") << " at "
                  << c.pointBlankLeft << " kills " << c.kills);
-    const LaneParts l = lane(c.lane);
-    ui::TImage& closeBunny = c.secondAtPointBlank ? *l.second : *l.first;
-    ui::TTimer& closeTimer = c.secondAtPointBlank ? *l.secondTimer : *l.firstTimer;
-    ui::TImage& partner = c.secondAtPointBlank ? *l.first : *l.second;
-    ui::TTimer& partnerTimer = c.secondAtPointBlank ? *l.firstTimer : *l.secondTimer;
+    carrots::Lane& l = lane(c.lane);
+    ui::TImage& closeBunny = c.secondAtPointBlank ? *l.secondBunny.image : *l.firstBunny.image;
+    ui::TTimer& closeTimer = c.secondAtPointBlank ? *l.secondBunny.timer : *l.firstBunny.timer;
+    ui::TImage& partner = c.secondAtPointBlank ? *l.firstBunny.image : *l.secondBunny.image;
+    ui::TTimer& partnerTimer = c.secondAtPointBlank ? *l.firstBunny.timer : *l.secondBunny.timer;
     walking(closeBunny, closeTimer, c.pointBlankLeft);
     partner.setLeft(c.partnerLeft);
     partner.setVisible(c.partnerShown);
@@ -363,33 +338,33 @@ TEST_F(Shots, PointBlankKillsAndLeavesTheLaneFree) {
 }
 
 TEST_F(Shots, AHiddenBunnyWaitingAt904IsMetByPosition) {
-  const LaneParts l = lane(1);
-  l.first->setLeft(904);  // killed earlier, waiting for its release
-  walking(*l.second, *l.secondTimer, 1000);
+  carrots::Lane& l = lane(1);
+  l.firstBunny.image->setLeft(904);  // killed earlier, waiting for its release
+  walking(*l.secondBunny.image, *l.secondBunny.timer, 1000);
   struct Seen {
     int left = 0, top = 0;
     bool shown = false;
   } splash;
-  backend.post([&] { splash = {f.bloed->Left(), f.bloed->Top(), f.bloed->Visible()}; });
+  backend.post([&] { splash = {f.splash->Left(), f.splash->Top(), f.splash->Visible()}; });
   clickOn(*l.cannon);
   EXPECT_EQ(flyUntilStopped(l), 123);  // 200 + 123 * 5 = 815, the first Left from 814 on
   EXPECT_TRUE(splash.shown);
   EXPECT_EQ(splash.left, 904);
   EXPECT_EQ(splash.top, 0);
   expectKills(1);
-  expectKilled(*l.first, *l.firstTimer);
-  EXPECT_TRUE(l.second->Visible());
-  EXPECT_EQ(l.second->Left(), 1000);
-  EXPECT_TRUE(l.secondTimer->Enabled());
+  expectKilled(*l.firstBunny.image, *l.firstBunny.timer);
+  EXPECT_TRUE(l.secondBunny.image->Visible());
+  EXPECT_EQ(l.secondBunny.image->Left(), 1000);
+  EXPECT_TRUE(l.secondBunny.timer->Enabled());
   expectAtRest(l);
 }
 
 // --- the kill's wait and what runs inside it
 
 TEST_F(Shots, DuringTheWaitTheDyingBunnyStandsWithTheSplashAndIsNotYetCounted) {
-  const LaneParts l = lane(3);
+  carrots::Lane& l = lane(3);
   vars.kills = 5;
-  walking(*l.first, *l.firstTimer, 295);
+  walking(*l.firstBunny.image, *l.firstBunny.timer, 295);
   struct Seen {
     std::string killsCounter;
     std::int32_t kills = -1, hits = -1, ticks = -1;
@@ -398,21 +373,21 @@ TEST_F(Shots, DuringTheWaitTheDyingBunnyStandsWithTheSplashAndIsNotYetCounted) {
          splashShown = false;
   } seen;
   backend.post([&] {
-    tick(*f.formtimer);
-    seen = {f.Label3->Caption(),
+    tick(*f.gameTimer);
+    seen = {f.killsCounter->Caption(),
             vars.kills,
-            *l.hits,
+            l.hits,
             vars.ticks,
             backend.beeps,
-            l.first->Left(),
-            f.bloed->Left(),
-            f.bloed->Top(),
+            l.firstBunny.image->Left(),
+            f.splash->Left(),
+            f.splash->Top(),
             l.shot->Left(),
-            l.first->Visible(),
-            l.firstTimer->Enabled(),
+            l.firstBunny.image->Visible(),
+            l.firstBunny.timer->Enabled(),
             l.shotTimer->Enabled(),
             l.shot->Visible(),
-            f.bloed->Visible()};
+            f.splash->Visible()};
   });
   clickOn(*l.cannon);
   tick(*l.shotTimer);
@@ -434,15 +409,16 @@ TEST_F(Shots, DuringTheWaitTheDyingBunnyStandsWithTheSplashAndIsNotYetCounted) {
 
   EXPECT_EQ(vars.kills, 6);
   EXPECT_EQ(backend.beeps, 1);
-  EXPECT_FALSE(f.bloed->Visible());
-  expectKilled(*l.first, *l.firstTimer);
+  EXPECT_FALSE(f.splash->Visible());
+  expectKilled(*l.firstBunny.image, *l.firstBunny.timer);
   expectAtRest(l);
 }
 
 TEST_F(Shots, AKillInAnotherLaneDuringTheWaitEndsBothWaitsTogether) {
-  const LaneParts outer = lane(1), inner = lane(2);
-  walking(*outer.first, *outer.firstTimer, 295);
-  walking(*inner.first, *inner.firstTimer, 295);
+  carrots::Lane& outer = lane(1);
+  carrots::Lane& inner = lane(2);
+  walking(*outer.firstBunny.image, *outer.firstBunny.timer, 295);
+  walking(*inner.firstBunny.image, *inner.firstBunny.timer, 295);
   struct Seen {
     int left = 0, top = 0;
     bool shown = false;
@@ -451,7 +427,7 @@ TEST_F(Shots, AKillInAnotherLaneDuringTheWaitEndsBothWaitsTogether) {
   int dispatchesWhenInnerDone = -1;
   backend.post([&] {
     backend.post([&] {
-      splashInInnerWait = {f.bloed->Left(), f.bloed->Top(), f.bloed->Visible(), vars.kills};
+      splashInInnerWait = {f.splash->Left(), f.splash->Top(), f.splash->Visible(), vars.kills};
     });
     clickOn(*inner.cannon);
     tick(*inner.shotTimer);
@@ -467,17 +443,17 @@ TEST_F(Shots, AKillInAnotherLaneDuringTheWaitEndsBothWaitsTogether) {
   EXPECT_EQ(dispatchesWhenInnerDone, 1 + 26);  // the inner wait ran its full 25 ms
   EXPECT_EQ(backend.processMessagesCalls, dispatchesWhenInnerDone);  // the outer ended at once
   expectKills(2);
-  expectKilled(*outer.first, *outer.firstTimer);
-  expectKilled(*inner.first, *inner.firstTimer);
+  expectKilled(*outer.firstBunny.image, *outer.firstBunny.timer);
+  expectKilled(*inner.firstBunny.image, *inner.firstBunny.timer);
   expectAtRest(outer);
   expectAtRest(inner);
-  EXPECT_EQ(f.fighter->Top(), 184);
+  EXPECT_EQ(f.defender->Top(), 184);
 }
 
 TEST_F(Shots, FiringTheSameLaneDuringItsOwnKillCountsASecondKill) {
-  const LaneParts l = lane(1);
-  walking(*l.first, *l.firstTimer, 280);
-  walking(*l.second, *l.secondTimer, 1000);
+  carrots::Lane& l = lane(1);
+  walking(*l.firstBunny.image, *l.firstBunny.timer, 280);
+  walking(*l.secondBunny.image, *l.secondBunny.timer, 1000);
   backend.post([&] {
     clickOn(*l.cannon);  // the dying bunny still stands on the field
     tick(*l.shotTimer);
@@ -485,8 +461,8 @@ TEST_F(Shots, FiringTheSameLaneDuringItsOwnKillCountsASecondKill) {
   clickOn(*l.cannon);
   tick(*l.shotTimer);
   expectKills(2);
-  expectKilled(*l.first, *l.firstTimer);
-  EXPECT_EQ(l.second->Left(), 1000);
+  expectKilled(*l.firstBunny.image, *l.firstBunny.timer);
+  EXPECT_EQ(l.secondBunny.image->Left(), 1000);
   expectAtRest(l);
 }
 
