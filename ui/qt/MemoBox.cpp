@@ -104,14 +104,16 @@ void MemoBox::takeTyping(int position, int added) {
   // Blocks before the change and after it are as they were; only their numbers may differ.
   int firstBlock = first.blockNumber();
   const int blocksAfter = doc->blockCount() - 1 - last.blockNumber();
-  const int oldBlocks = static_cast<int>(linesInBlock_.size());
-  int oldLastBlock = oldBlocks - 1 - blocksAfter;
-  if (firstBlock > oldLastBlock) {
-    // Not a change this box can follow: read every block again.
+  int oldLastBlock = static_cast<int>(linesInBlock_.size()) - 1 - blocksAfter;
+  // A change this box cannot follow, or a memo that no longer matches the blocks: every
+  // block is read again.
+  if (firstBlock > oldLastBlock ||
+      std::accumulate(linesInBlock_.begin(), linesInBlock_.end(), 0) != memo_.count()) {
     first = doc->firstBlock();
     last = doc->lastBlock();
     firstBlock = 0;
-    oldLastBlock = oldBlocks - 1;
+    oldLastBlock = 0;
+    linesInBlock_.assign(1, memo_.count());  // the whole memo, as if one block
   }
   const auto firstOld = linesInBlock_.begin() + firstBlock;
   const auto endOld = linesInBlock_.begin() + oldLastBlock + 1;
