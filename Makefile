@@ -9,7 +9,7 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: all deps configure build run test bench install package lint sanitize format clean
+.PHONY: all deps configure build run test bench install uninstall package lint sanitize format clean
 
 all: build
 
@@ -36,10 +36,11 @@ test: build
 
 # clang-tidy with the checks of .clang-tidy over the game's own sources.
 lint: build
-	run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet '$(CURDIR)/(app|game|scores|ui)/.*\.cpp$$'
+	run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet '$(CURDIR)/(app|game|launcher|scores|ui)/.*\.cpp$$'
 
 # The tests built by clang with AddressSanitizer and UndefinedBehaviorSanitizer, in a build
-# folder of their own. The package tests need the plain build and are left out.
+# folder of their own. The package tests need the plain build and are left out, and so is
+# the licence check, which looks at the sources alone.
 SANITIZE_BUILD ?= build-sanitize
 SANITIZE_ENV = LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -50,11 +51,16 @@ $(SANITIZE_BUILD)/CMakeCache.txt:
 
 sanitize: deps $(SANITIZE_BUILD)/CMakeCache.txt
 	$(SANITIZE_ENV) cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) -LE package
+	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) -LE 'package|source'
 
-# Installs the program, its desktop entry, icons and metainfo under $(DESTDIR)$(PREFIX).
+# Installs the program, its launcher, desktop entry, icons, metainfo, manual page and
+# documents under $(DESTDIR)$(PREFIX); the program goes into $(PREFIX)/games.
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# Removes what `make install` with the same PREFIX and DESTDIR put in place.
+uninstall: build
+	DESTDIR="$(DESTDIR)" tools/uninstall $(BUILD) "$(PREFIX)"
 
 # A Debian package of the same, under /usr: $(BUILD)/carrots_<version>_<arch>.deb.
 package: build

@@ -12,7 +12,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # with any game still running, so that a test sees exactly the files the game made.
 enter_empty_folder() {
   work=$(mktemp -d)
-  trap 'kill "${game_pid:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
+  trap 'if [ -n "${game_pid:-}" ]; then kill "$game_pid" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
   cd "$work"
 }
 

@@ -7,12 +7,17 @@
 # What a player and a packager get from an installation.
 #
 # package_test.sh install BUILD: `make install` with PREFIX and DESTDIR puts the program, the
-#   desktop entry, the icon in every hicolor size and the AppStream metainfo under
-#   DESTDIR/PREFIX, and the entry and the metainfo validate.
+#   launcher, the desktop entry, the icons, the AppStream metainfo, the manual page and the
+#   documents under DESTDIR/PREFIX, and they validate; the launcher starts the game in the
+#   player's data folder or shows why it cannot; `make uninstall` removes it all again. The
+#   launcher's part needs a display (run it under with-xvfb) and is left out without one.
+# package_test.sh lintian BUILD: lintian finds no error and no warning in the Debian package.
+#   Needs neither root nor a display.
 # package_test.sh deb BUILD: the Debian package of BUILD installs with apt, the installed
-#   game starts from its desktop entry's Exec line in the player's home folder, shows its
-#   window, ends with code 0 on EXIT, and the package is removed again, also when a step
-#   fails. Needs root and a display (run it under with-xvfb); exits 77 (skipped) otherwise.
+#   game starts from its desktop entry's Exec line with / as its folder, shows its window,
+#   writes the record of a lost life into ~/.local/share/carrots/file1.txt, ends with code 0
+#   on EXIT, and the package is removed again, also when a step fails. Needs root and a
+#   display (run it under with-xvfb); exits 77 (skipped) otherwise.
 set -euo pipefail
 mode=$1
 build=$(realpath "$2")
@@ -22,43 +27,188 @@ source "$here/lib.sh"
 
 skip() { echo "SKIP: $*"; exit 77; }
 
-# check_desktop_entry FILE: the keys a desktop needs to list and start the game.
+# check_desktop_entry FILE PREFIX: the keys a desktop needs to list and start the game, with
+# the launcher by its full path (root's PATH has no games folder).
 check_desktop_entry() {
-  desktop-file-validate "$1" || fail "$1 does not validate"
+  local entry=$1 prefix=$2
+  desktop-file-validate "$entry" || fail "$entry does not validate"
   local key
-  for key in 'Type=Application' 'Name=Carrots' 'Exec=carrots' 'Icon=carrots' \
-    'Terminal=false' 'Categories=Game;ArcadeGame;'; do
-    grep -qxF "$key" "$1" || fail "$1 lacks $key"
+  for key in 'Type=Application' 'Name=Carrots' "Exec=$prefix/libexec/carrots/carrots-launcher" \
+    'Icon=carrots' 'Terminal=false' 'StartupWMClass=carrots' 'Categories=Game;ArcadeGame;'; do
+    grep -qxF "$key" "$entry" || fail "$entry lacks $key"
   done
-  grep -q '^Comment=.' "$1" || fail "$1 has no Comment"
-  # The desktop starts the game in the player's home folder, where file1.txt can be written.
-  if grep -q '^Path=' "$1"; then fail "$1 sets a working folder: $(grep '^Path=' "$1")"; fi
+  grep -q '^Comment=.' "$entry" || fail "$entry has no Comment"
+  # The launcher chooses the game's folder; a Path= would only hide that.
+  if grep -q '^Path=' "$entry"; then fail "$entry sets a working folder: $(grep '^Path=' "$entry")"; fi
+}
+
+# check_gzip_9n FILE: compressed at the best level, without a name or time stamp, as Debian
+# asks, so that the same source gives the same package.
+check_gzip_9n() {
+  gzip -t "$1" || fail "$1 is no gzip file"
+  local header
+  header=$(od -An -tx1 -N10 "$1" | tr -d ' \n')
+  # magic 1f8b, deflate 08, no flags (no name), time 0, extra flags 02 (best compression)
+  [ "$header" = 1f8b08000000000002"${header:18:2}" ] || fail "$1 was not made by gzip -9n: $header"
+}
+
+# exec_line ENTRY: the desktop entry's Exec line without its field codes, as words.
+exec_line() {
+  sed -n 's/^Exec=//p' "$1" | sed 's/ *%[fFuUick]//g'
+}
+
+# start_from_entry ENTRY HOME [VAR=VALUE...]: starts the game as a desktop does, with / as its
+# folder and HOME as the player's home; sets game_pid.
+start_from_entry() {
+  local entry=$1 home=$2
+  shift 2
+  local -a command
+  read -r -a command <<<"$(exec_line "$entry")"
+  (cd / && exec env -u XDG_DATA_HOME HOME="$home" "$@" "${command[@]}") &
+  game_pid=$!
+}
+
+# check_game_in_folder FOLDER PROGRAM: the started game runs as PROGRAM under its own name,
+# in FOLDER, made private to the player, and its window shows.
+check_game_in_folder() {
+  timeout 30 xdotool search --sync --onlyvisible --name '^Form1$' >/dev/null ||
+    fail "the game started from its desktop entry showed no window"
+  sleep 0.5
+  [ "$(readlink "/proc/$game_pid/exe")" = "$2" ] ||
+    fail "the desktop entry started $(readlink "/proc/$game_pid/exe"), not $2"
+  [ "$(cat "/proc/$game_pid/comm")" = carrots ] ||
+    fail "the game runs as $(cat "/proc/$game_pid/comm")"
+  [ "$(readlink "/proc/$game_pid/cwd")" = "$1" ] ||
+    fail "the game runs in $(readlink "/proc/$game_pid/cwd"), not in $1"
+  [ "$(stat -c %a "$1")" = 700 ] || fail "$1 has mode $(stat -c %a "$1")"
+  # The desktop matches the window to its entry by the window's class.
+  local window
+  window=$(xdotool search --onlyvisible --name '^Form1$' | head -n 1)
+  xprop -id "$window" WM_CLASS | grep -qF '"carrots", "carrots"' ||
+    fail "the window's class is not StartupWMClass=carrots: $(xprop -id "$window" WM_CLASS)"
+}
+
+exit_game() {
+  click_client 570 375  # EXIT
+  local status=0
+  wait_for_exit 10 || status=$?
+  game_pid=
+  [ "$status" = 0 ] || fail "EXIT ended the game with status $status"
+}
+
+# check_launcher ENTRY PROGRAM WORK: the desktop entry's launcher starts PROGRAM in the
+# player's data folder, and shows why when it cannot make that folder.
+check_launcher() {
+  local entry=$1 program=$2 work=$3
+  mkdir -p "$work/ann" "$work/bob/.local"
+  start_from_entry "$entry" "$work/ann"
+  check_game_in_folder "$work/ann/.local/share/carrots" "$program"
+  exit_game
+
+  # A relative XDG_DATA_HOME is ignored; an absolute one is followed.
+  start_from_entry "$entry" "$work/ann" XDG_DATA_HOME=data
+  check_game_in_folder "$work/ann/.local/share/carrots" "$program"
+  exit_game
+  start_from_entry "$entry" "$work/ann" XDG_DATA_HOME="$work/ann/data"
+  check_game_in_folder "$work/ann/data/carrots" "$program"
+  exit_game
+
+  # A file where the folder should be: the player is told, and no game starts.
+  touch "$work/bob/.local/share"
+  start_from_entry "$entry" "$work/bob"
+  timeout 30 xdotool search --sync --onlyvisible --name '^carrots$' >/dev/null ||
+    fail "the launcher showed no error when the folder could not be made"
+  if xdotool search --onlyvisible --name '^Form1$' >/dev/null; then
+    fail "the game started although its folder could not be made"
+  fi
+  xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^carrots$' | head -n 1)"
+  xdotool key Return
+  local status=0
+  wait_for_exit 10 || status=$?
+  game_pid=
+  [ "$status" = 1 ] || fail "the launcher ended with status $status after its error"
 }
 
 install_tree() {
   local prefix=/opt/carrots
   stage=$(mktemp -d)
   log=$(mktemp)
-  trap 'rm -rf "$stage" "$log"' EXIT
+  trap 'if [ -n "${game_pid:-}" ]; then kill "$game_pid" 2>/dev/null || true; fi; rm -rf "$stage" "$log"' EXIT
   # A nested make must not join the jobserver of a make that runs the tests.
-  env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL \
-    make --no-print-directory -C "$src" install BUILD="$build" PREFIX="$prefix" \
-    DESTDIR="$stage" >"$log" || { cat "$log"; fail "make install"; }
+  local -a make=(env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL make --no-print-directory -C "$src"
+    BUILD="$build" PREFIX="$prefix" DESTDIR="$stage/root")
+  "${make[@]}" install >"$log" || { cat "$log"; fail "make install"; }
 
-  local root="$stage$prefix"
-  [ -x "$root/bin/carrots" ] || fail "no program at $prefix/bin/carrots"
-  check_desktop_entry "$root/share/applications/carrots.desktop"
-  appstreamcli validate --no-net "$root/share/metainfo/io.github.carrots.metainfo.xml" ||
+  local root="$stage/root$prefix"
+  [ -x "$root/games/carrots" ] || fail "no program at $prefix/games/carrots"
+  [ -x "$root/libexec/carrots/carrots-launcher" ] || fail "no launcher in $prefix/libexec/carrots"
+  local entry="$root/share/applications/io.github.carrots.desktop"
+  check_desktop_entry "$entry" "$prefix"
+  appstreamcli validate --pedantic --no-net "$root/share/metainfo/io.github.carrots.metainfo.xml" ||
     fail "the metainfo does not validate"
   local size
-  for size in 32 48 64 128 256; do
+  for size in 16 22 24 32 48 64 128 256; do
     local icon="$root/share/icons/hicolor/${size}x${size}/apps/carrots.png"
     [ -f "$icon" ] || fail "no ${size}x${size} icon"
     file "$icon" | grep -q "PNG image data, $size x $size" || fail "$icon: $(file -b "$icon")"
   done
+  file "$root/share/icons/hicolor/scalable/apps/carrots.svg" | grep -q 'SVG' ||
+    fail "no scalable icon"
+  local page="$root/share/man/man6/carrots.6.gz"
+  check_gzip_9n "$page"
+  local warnings
+  warnings=$(zcat "$page" | LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l - 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "the manual page: $warnings"
+  local doc="$root/share/doc/carrots"
+  check_gzip_9n "$doc/changelog.Debian.gz"
+  grep -qxF 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    "$doc/copyright" || fail "the copyright file is not machine-readable"
+  grep -qF '/usr/share/common-licenses/GPL-3' "$doc/copyright" ||
+    fail "the copyright file does not point to the GPL"
+  grep -qF ' Attribution-ShareAlike 4.0 International' "$doc/copyright" ||
+    fail "the copyright file lacks the artwork's licence"
   local stray
-  stray=$(cd "$stage" && find . -type f | grep -v "^\.$prefix/" || true)
+  stray=$(cd "$stage/root" && find . -type f | grep -v "^\.$prefix/" || true)
   [ -z "$stray" ] || fail "installed outside the prefix: $stray"
+
+  if [ -n "${DISPLAY:-}" ]; then
+    # The entry names the launcher as installed; run the staged one in its place.
+    sed "s|^Exec=$prefix/|Exec=$root/|" "$entry" >"$stage/entry.desktop"
+    check_launcher "$stage/entry.desktop" "$root/games/carrots" "$stage"
+  else
+    echo "no display: the launcher is not tried; run under tests/e2e/with-xvfb"
+  fi
+
+  "${make[@]}" uninstall >"$log" || { cat "$log"; fail "make uninstall"; }
+  local left
+  left=$(cd "$stage/root" && find . -type f -o -type l)
+  [ -z "$left" ] || fail "make uninstall left: $left"
+  local dir
+  for dir in libexec/carrots share/doc/carrots; do
+    [ ! -e "$root/$dir" ] || fail "make uninstall left $prefix/$dir"
+  done
+  echo "PASS"
+}
+
+# A .deb of BUILD in FOLDER; prints its path.
+make_deb() {
+  (cd "$build" && cpack -G DEB -B "$1") >"$1/cpack.log" 2>&1 ||
+    { cat "$1/cpack.log" >&2; fail "cpack"; }
+  local deb
+  deb=$(echo "$1"/carrots_*.deb)
+  [ -f "$deb" ] || fail "cpack made no .deb"
+  echo "$deb"
+}
+
+lintian_package() {
+  command -v lintian >/dev/null || skip "no lintian on this machine"
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  local deb
+  deb=$(make_deb "$work")
+  # Informational tags are shown, but only errors and warnings fail.
+  lintian --fail-on error,warning --display-info --tag-display-limit 0 "$deb" ||
+    fail "lintian found errors or warnings"
   echo "PASS"
 }
 
@@ -84,11 +234,8 @@ deb_package() {
   trap 'exit 130' INT TERM HUP
 
   mkdir "$work/pkg" "$work/home"
-  (cd "$build" && cpack -G DEB -B "$work/pkg") >"$work/cpack.log" 2>&1 ||
-    { cat "$work/cpack.log"; fail "cpack"; }
   local deb
-  deb=$(echo "$work"/pkg/carrots_*.deb)
-  [ -f "$deb" ] || fail "cpack made no .deb"
+  deb=$(make_deb "$work/pkg")
 
   local depends
   depends=$(dpkg-deb -f "$deb" Depends)
@@ -102,40 +249,43 @@ deb_package() {
   DEBIAN_FRONTEND=noninteractive apt-get install -y -q -o DPkg::Lock::Timeout=120 "$deb" \
     >"$work/install.log" 2>&1 || { cat "$work/install.log"; fail "apt-get install"; }
 
-  local entry=/usr/share/applications/carrots.desktop
-  check_desktop_entry "$entry"
-  [ "$(command -v carrots)" = /usr/bin/carrots ] ||
-    fail "carrots on the PATH is $(command -v carrots), not the package's /usr/bin/carrots"
+  # The package's own program, whatever else is installed or on the PATH.
+  local program=/usr/games/carrots
+  [ -x "$program" ] || fail "the package installed no $program"
+  [ "$(dpkg-query -S "$program" | cut -d: -f1)" = carrots ] ||
+    fail "$program does not belong to the package"
+  local entry=/usr/share/applications/io.github.carrots.desktop
+  check_desktop_entry "$entry" /usr
 
-  # Start the game the way a desktop does: the Exec line without its field codes, in the
-  # player's home folder.
-  local exec_line
-  exec_line=$(sed -n 's/^Exec=//p' "$entry" | sed 's/ *%[fFuUick]//g')
-  local -a command
-  read -r -a command <<<"$exec_line"
-  cd "$work/home"
-  HOME="$work/home" "${command[@]}" &
-  game_pid=$!
-  timeout 30 xdotool search --sync --onlyvisible --name '^Form1$' >/dev/null ||
-    fail "the installed game showed no window"
+  # Started as a desktop does, with / as its folder: the record of a lost life lands in the
+  # player's data folder.
+  local home="$work/home" stray_before=0
+  [ -e /file1.txt ] && stray_before=1
+  local scores="$home/.local/share/carrots"
+  start_from_entry "$entry" "$home"
+  check_game_in_folder "$scores" "$program"
+  click_client 560 140  # START
+  # The first bunnies come at tick 100 and need 507 steps to reach the carrots.
+  wait_for_window Highscore 60 || fail "no name prompt after a lost life"
   sleep 0.5
-  click_client 570 375  # EXIT
-  local status
-  status=0
-  wait_for_exit 10 || status=$?
-  game_pid=
-  [ "$status" = 0 ] || fail "EXIT ended the installed game with status $status"
-  cd /
+  xdotool type --delay 50 "Tom"
+  xdotool key Return
+  wait_for_pixel "$work/menu.png" 217 511 'r > 180 && g < 140 && b < 80' "the main menu is back"
+  sed -n 3p "$scores/file1.txt" | tr -d '\r' | grep -E -q '^Tom +[0-9]+ +0$' ||
+    fail "no record in $scores/file1.txt: $(cat -A "$scores/file1.txt" 2>&1)"
+  [ "$stray_before" = 1 ] || [ ! -e /file1.txt ] || fail "the game wrote /file1.txt"
+  exit_game
 
   apt-get remove -y -q -o DPkg::Lock::Timeout=120 carrots >"$work/remove.log" 2>&1 ||
     { cat "$work/remove.log"; fail "apt-get remove"; }
   installed=0
-  [ ! -e /usr/bin/carrots ] || fail "/usr/bin/carrots is still there after removal"
+  [ ! -e "$program" ] || fail "$program is still there after removal"
   echo "PASS"
 }
 
 case "$mode" in
   install) install_tree ;;
+  lintian) lintian_package ;;
   deb) deb_package ;;
-  *) echo "usage: $0 install|deb BUILD_DIR" >&2; exit 2 ;;
+  *) echo "usage: $0 install|lintian|deb BUILD_DIR" >&2; exit 2 ;;
 esac

@@ -62,12 +62,13 @@ constexpr int kChildCouldNotDrop = 200;
 constexpr int kChildOtherFailure = 201;
 constexpr uid_t kNobody = 65534;
 
-// Runs `body` in a forked child (as the user "nobody" when asked, since root passes every
-// permission check) and returns the error code it raised, 0 for none.
+// Runs `body` in a forked child and returns the error code it raised, 0 for none. Asked to
+// run unprivileged, root's child becomes the user "nobody", since root passes every
+// permission check; any other user's child stays that user, whom a file's mode binds.
 int errorCodeInChild(const std::function<void()>& body, bool unprivileged) {
   const pid_t child = fork();
   if (child == 0) {
-    if (unprivileged &&
+    if (unprivileged && geteuid() == 0 &&
         (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
       _exit(kChildCouldNotDrop);
     try {
@@ -361,8 +362,8 @@ TEST_F(ScoreFile, APipeCarryingTheNameIsRefusedWithoutWaiting) {
   EXPECT_EQ(errorCodeOf([] { AppendScoreRecord("Tom", 1, 2); }), 5);
 }
 
-// Root passes every permission check, so these run as the unprivileged user "nobody"; the
-// folder stays root's, readable but not writable for nobody.
+// The file is made unwritable, then unreadable, to the user the child runs as: the player
+// themself, or "nobody" for root, for whom the folder is readable but not writable.
 TEST_F(ScoreFile, AFileTheUserMayNotWriteOrReadIsRefusedWithCode5) {
   std::filesystem::permissions(dir.path(), std::filesystem::perms(0755));
   write(kHeadings + tomLine());

@@ -52,6 +52,7 @@ int framePeriodMs(const QScreen* screen) {
 
 struct QtBackend::Impl {
   Impl(int& argc, char** argv) : application(argc, argv) {
+    QGuiApplication::setDesktopFileName("io.github.carrots");  // Wayland finds the icon by it
     clock.start();
     sinceFrame.start();
     pumpWake.setSingleShot(true);

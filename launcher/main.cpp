@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 The carrots developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The desktop entry's launcher: starts the game in the player's data folder, so that its
+// score file lives there and not in whatever folder the desktop happens to run in. The game
+// replaces this process and keeps its own name.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "launcher/ScoresFolder.h"
+#include "ui/Windows1252.h"
+#include "ui/qt/QtBackend.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Where the game is installed, relative to this launcher's own folder (set by the build).
+const char* const kProgramFromLauncher = CARROTS_PROGRAM_FROM_LAUNCHER;
+
+int showStartError(int argc, char** argv, const std::string& why) {
+  const std::string text = "carrots cannot start: " + why + ".";
+  std::fprintf(stderr, "%s\n", text.c_str());
+  ui::qt::QtBackend backend(argc, argv);
+  backend.messageBox("carrots", ui::windows1252FromUtf8(text), ui::MessageIcon::Error);
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const fs::path folder = launcher::scoresFolder(std::getenv("XDG_DATA_HOME"),
+                                                 launcher::homeFolder(std::getenv("HOME")));
+  const std::string error = launcher::makeScoresFolder(folder);
+  if (!error.empty())
+    return showStartError(argc, argv, "the folder for the scores cannot be made: " + error);
+  if (chdir(folder.c_str()) != 0)
+    return showStartError(argc, argv, folder.string() + ": " + std::strerror(errno));
+
+  std::error_code ignored;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ignored);
+  const fs::path program = (self.parent_path() / kProgramFromLauncher).lexically_normal();
+  std::vector<char*> arguments{const_cast<char*>(program.c_str())};
+  for (int i = 1; i < argc; ++i) arguments.push_back(argv[i]);
+  arguments.push_back(nullptr);
+  execv(program.c_str(), arguments.data());
+  return showStartError(argc, argv, program.string() + ": " + std::strerror(errno));
+}
