@@ -58,8 +58,12 @@ void GameWindow::gameTimerTicked() {
     if (bunny->releaseTime == vars.ticks)
       bunny->releaseTime = wrappingAdd(bunny->releaseTime, kReleasePeriod);
 
-  if (vars.kills == kLevel1Kills) CompleteLevel(*this, "level 2");
-  if (vars.kills == kLevel2Kills) CompleteLevel(*this, "Level 3");
+  // A level is completed when the tick sees its mark, or when a kill reached the mark
+  // since the last tick, even if more kills have passed it by now.
+  if (vars.kills == kLevel1Kills || vars.levelMarkReached == kLevel1Kills)
+    CompleteLevel(*this, "level 2");
+  if (vars.kills == kLevel2Kills || vars.levelMarkReached == kLevel2Kills)
+    CompleteLevel(*this, "Level 3");
 
   for (Bunny* bunny : firstBunniesThenSecond()) CarrotsReached(*this, *bunny->image);
 }

@@ -34,6 +34,8 @@ void KillBunny(GameWindow& form, Lane& lane, Bunny& bunny) {
   lane.shot->setLeft(kShotRestLeft);
   lane.hits = 0;
   form.vars.kills = wrappingAdd(form.vars.kills, 1);
+  if (form.vars.kills == kLevel1Kills || form.vars.kills == kLevel2Kills)
+    form.vars.levelMarkReached = form.vars.kills;
   bunny.image->setLeft(kKilledBunnyLeft);
 }
 

@@ -4,32 +4,46 @@
 
 #pragma once
 
+#include <sys/types.h>
+
 #include <string_view>
 
 namespace carrots {
 
 // The one open handle on the score file during an operation; closed again when the
-// operation ends, also when it ends with an error.
+// operation ends, also when it ends with an error. Closing it also lets go of its lock.
 class FileHandle {
  public:
   FileHandle() = default;
   explicit FileHandle(int fd) : fd_(fd) {}
   ~FileHandle();
-  FileHandle(FileHandle&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  FileHandle(FileHandle&& other) noexcept : fd_(other.fd_), locked_(other.locked_) {
+    other.fd_ = -1;
+  }
   FileHandle& operator=(FileHandle&& other) noexcept;
   FileHandle(const FileHandle&) = delete;
   FileHandle& operator=(const FileHandle&) = delete;
 
   bool isOpen() const { return fd_ >= 0; }
   int fd() const { return fd_; }
+  // The handle holds the score file's lock: closing it looks for games waiting for it.
+  void markLocked() { locked_ = true; }
 
  private:
+  void close() noexcept;
+
   int fd_ = -1;
+  bool locked_ = false;  // by this game, through FileLock
 };
 
-// Opens the score file with open(2) flags; raises the input/output error on failure. Only a
-// plain file is accepted: a folder, pipe or device carrying the name is refused (code 5),
-// so that nothing can hang on it or be read from it without end.
+// Opens the score file with open(2) flags and locks it with flock(2), so that two games,
+// or a player's script using flock(1), never write it at the same time and a reader never
+// sees half a record: a read-only open takes a shared lock, any other an exclusive one.
+// A lock held elsewhere is waited for about 2 s, then the open fails with "I/O error 32"
+// and nothing has been changed; a file system that cannot lock is used without the lock.
+// Only a plain file is accepted: a folder, pipe or device carrying the name is refused
+// (code 5), so that nothing can hang on it or be read from it without end. Raises the
+// input/output error on failure.
 FileHandle OpenScoreFile(int flags);
 
 // Like OpenScoreFile, but a score file that does not exist (in a working folder that does)
@@ -38,6 +52,12 @@ FileHandle OpenScoreFileIfPresent(int flags);
 
 // Writes every byte or raises: fewer bytes taken than asked is "Disk full" (101).
 void WriteAll(int fd, std::string_view bytes);
+
+// Reads up to `size` bytes at `offset`; fewer only at the end of the file.
+std::size_t ReadAt(int fd, char* buffer, std::size_t size, off_t offset);
+
+// Cuts the file to `length` bytes, or raises.
+void CutTo(int fd, off_t length);
 
 // Makes what was written reach the disk, or raises.
 void SyncToDisk(int fd);

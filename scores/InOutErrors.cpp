@@ -48,25 +48,39 @@ void RaiseInOutError(int code) {
   throw ui::InOutError(code, messageFor(code));
 }
 
-void RaiseSystemError(int errnum) {
+int InOutErrorCode(int errnum, FileStep step) {
   switch (errnum) {
     case ENOENT:
-      RaiseInOutError(WorkingFolderIsGone() ? kInvalidFilename : kFileNotFound);
+      return WorkingFolderIsGone() ? kInvalidFilename : kFileNotFound;
     case ENOTDIR:
-      RaiseInOutError(kInvalidFilename);
+    case ENAMETOOLONG:
+    case ELOOP:
+      return kInvalidFilename;
     case EMFILE:
     case ENFILE:
-      RaiseInOutError(kTooManyOpenFiles);
+      return kTooManyOpenFiles;
     case EACCES:
     case EPERM:
+    case EROFS:
     case EISDIR:
-      RaiseInOutError(kFileAccessDenied);
+    case ETXTBSY:
+      return kFileAccessDenied;
     case ENOSPC:
     case EDQUOT:
-      RaiseInOutError(kDiskFullSystem);
+      return step == FileStep::Opening ? kDiskFullSystem : kDiskFull;
+    case EFBIG:
+      return step == FileStep::Writing ? kDiskFull : kGeneralFailure;
+    case EIO:
+      if (step == FileStep::Reading) return kReadFault;
+      if (step == FileStep::Writing) return kWriteFault;
+      return kGeneralFailure;
     default:
-      RaiseInOutError(errnum);
+      return kGeneralFailure;
   }
+}
+
+void RaiseSystemError(int errnum, FileStep step) {
+  RaiseInOutError(InOutErrorCode(errnum, step));
 }
 
 }  // namespace carrots

@@ -5,9 +5,13 @@
 #include "scores/ScoreFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <cstring>
+#include <optional>
 
 #include "scores/FileHandle.h"
 #include "scores/InOutErrors.h"
@@ -26,49 +30,62 @@ std::string headingLines() {
   return text;
 }
 
-// Appends to an existing file: a line end first when its last line has none, so the
-// record never merges into that line, and the heading lines first when the file is empty,
-// since the board takes the first two lines for headings whatever they hold. On failure
-// the file is cut back to its old length.
-void appendToExistingFile(const FileHandle& file, const std::string& line) {
-  const int fd = file.fd();
-  const off_t oldLength = lseek(fd, 0, SEEK_END);
-  if (oldLength < 0) RaiseSystemError(errno);
-  std::string bytes;
-  if (oldLength == 0) bytes = headingLines();
-  if (oldLength > 0) {
-    char last = 0;
-    const ssize_t n = pread(fd, &last, 1, oldLength - 1);
-    if (n < 0) RaiseSystemError(errno);
-    if (n == 1 && last != '\n') bytes.append(kLineEnd);
+// Where the file's first LF is, if anywhere. Only the first line is read, never the records.
+std::optional<off_t> firstLineEnd(int fd, off_t length) {
+  std::array<char, 4096> chunk{};
+  for (off_t offset = 0; offset < length;) {
+    const std::size_t n = ReadAt(fd, chunk.data(), chunk.size(), offset);
+    if (n == 0) break;
+    const void* lf = std::memchr(chunk.data(), '\n', n);
+    if (lf != nullptr) return offset + (static_cast<const char*>(lf) - chunk.data());
+    offset += static_cast<off_t>(n);
   }
-  bytes += line;
+  return std::nullopt;
+}
+
+// What goes before the record so that it lands on line 3 or later, as its own line: the
+// board takes the first two lines for headings whatever they hold. An empty file gets
+// both heading lines; a file of one line gets that line ended, then the second heading
+// line; a longer file whose last line has no line end gets one.
+std::string mendBeforeRecord(int fd, off_t length) {
+  if (length == 0) return headingLines();
+  const std::optional<off_t> lf = firstLineEnd(fd, length);
+  std::string mend;
+  if (!lf) mend.append(kLineEnd);
+  if (!lf || *lf == length - 1) return mend.append(kHeadingLine2).append(kLineEnd);
+  char last = 0;
+  if (ReadAt(fd, &last, 1, length - 1) == 1 && last != '\n') mend.append(kLineEnd);
+  return mend;
+}
+
+// A first record that failed leaves no file behind where there was none; waiting games
+// notice that their locked file lost its name and open the name afresh.
+void removeIfStillOurs(const FileHandle& file) {
+  struct stat opened {};
+  struct stat named {};
+  if (fstat(file.fd(), &opened) == 0 && stat(kScoreFileName, &named) == 0 &&
+      opened.st_dev == named.st_dev && opened.st_ino == named.st_ino)
+    ::unlink(kScoreFileName);
+}
+
+// Appends under the exclusive lock, in append mode, so that nothing but this record
+// can come between the length read here and the write. On failure the file is cut back
+// to that length.
+void appendLocked(const FileHandle& file, const std::string& line, bool wasMissing) {
+  const int fd = file.fd();
+  struct stat info {};
+  if (fstat(fd, &info) != 0) RaiseSystemError(errno, FileStep::Opening);
+  const off_t oldLength = info.st_size;
+  const std::string bytes = mendBeforeRecord(fd, oldLength) + line;
   try {
     WriteAll(fd, bytes);
     SyncToDisk(fd);
   } catch (...) {
     if (ftruncate(fd, oldLength) == 0) fsync(fd);
+    if (wasMissing && oldLength == 0) removeIfStillOurs(file);
     throw;
   }
-}
-
-// Creates the missing file with its heading lines and the record; on failure the file is
-// removed again, leaving things as they were. Returns false when another program created
-// the file first.
-bool appendToNewFile(const std::string& line) {
-  const int fd = ::open(kScoreFileName, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-  if (fd < 0 && errno == EEXIST) return false;
-  if (fd < 0) RaiseSystemError(errno);
-  const FileHandle file(fd);
-  try {
-    WriteAll(fd, headingLines() + line);
-    SyncToDisk(fd);
-  } catch (...) {
-    ::unlink(kScoreFileName);
-    throw;
-  }
-  SyncWorkingFolder();
-  return true;
+  if (wasMissing) SyncWorkingFolder();
 }
 
 }  // namespace
@@ -88,24 +105,21 @@ std::string ScoreRecordLine(const std::string& name, std::int32_t time, std::int
 }
 
 // Once the data is synced, a failing close can no longer lose the record, so the handle's
-// own close (which ignores the result) is enough.
+// own close (which ignores the result) is enough. A missing file is created without
+// O_EXCL: another game may create it at the same moment, and both then share it through
+// the lock.
 void AppendScoreRecord(const std::string& name, std::int32_t time, std::int32_t kills) {
   const std::string line = ScoreRecordLine(name, time, kills);
-  // Two tries: the file may appear between the two opens. A name that is neither a file
-  // nor free (a dangling link) ends as a missing file rather than looping.
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    const FileHandle file = OpenScoreFileIfPresent(O_RDWR);
-    if (file.isOpen()) {
-      appendToExistingFile(file, line);
-      return;
-    }
-    if (appendToNewFile(line)) return;
-  }
-  RaiseInOutError(kFileNotFound);
+  FileHandle file = OpenScoreFileIfPresent(O_RDWR | O_APPEND);
+  const bool wasMissing = !file.isOpen();
+  if (wasMissing) file = OpenScoreFile(O_RDWR | O_APPEND | O_CREAT);
+  appendLocked(file, line, wasMissing);
 }
 
+// Not truncated by the open: the file is cut only once this game holds the lock.
 void CreateScoreFile() {
-  const FileHandle file = OpenScoreFile(O_WRONLY | O_CREAT | O_TRUNC);
+  const FileHandle file = OpenScoreFile(O_WRONLY | O_CREAT);
+  CutTo(file.fd(), 0);
   WriteAll(file.fd(), headingLines());
   SyncToDisk(file.fd());
   SyncWorkingFolder();

@@ -27,12 +27,15 @@ inline constexpr std::size_t kNameLength = 5;  // characters of a name, at most
 // break or forge record lines, so each one (codes below 32, and 127) is written as "?".
 std::string ScoreRecordLine(const std::string& name, std::int32_t time, std::int32_t kills);
 
-// Appends one record line, on disk when it returns. A missing file is created with its
-// heading lines first. When the last line has no line end, one is written before the
-// record. A failed append leaves the file as it was.
+// Appends one record line, on disk when it returns, so that the board finds it on line 3
+// or later: a missing or empty file gets its two heading lines first, a file of one line
+// gets that line ended and the second heading line, and a last line without a line end is
+// ended. Earlier bytes never change. A failed append leaves the file as it was, a missing
+// file missing. Holds the file's exclusive lock throughout.
 void AppendScoreRecord(const std::string& name, std::int32_t time, std::int32_t kills);
 
 // Creates the file, or empties it, with its two heading lines; on disk when it returns.
+// Holds the file's exclusive lock throughout.
 void CreateScoreFile();
 
 }  // namespace carrots

@@ -75,7 +75,7 @@ int ScoreReader::peek(std::size_t ahead) {
     }
     const ssize_t n = ::read(file_.fd(), buffer_.data() + end_, buffer_.size() - end_);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) RaiseSystemError(errno);
+    if (n < 0) RaiseSystemError(errno, FileStep::Reading);
     if (n == 0) {
       endOfFileSeen_ = true;
       return -1;
@@ -120,7 +120,7 @@ std::int64_t ScoreReader::countLines() {
 }
 
 void ScoreReader::rewind() {
-  if (lseek(file_.fd(), 0, SEEK_SET) < 0) RaiseSystemError(errno);
+  if (lseek(file_.fd(), 0, SEEK_SET) < 0) RaiseSystemError(errno, FileStep::Reading);
   pos_ = end_ = 0;
   endOfFileSeen_ = false;
 }

@@ -4,19 +4,32 @@
 
 #include "ui/Application.h"
 
-#include <cctype>
-
 #include "ui/Errors.h"
+#include "ui/Windows1252.h"
 
 namespace ui {
 
-std::string applicationTitle(const std::string& programPath) {
+namespace {
+
+std::string programFileName(const std::string& programPath) {
   const auto slash = programPath.find_last_of("/\\");
-  std::string name = slash == std::string::npos ? programPath : programPath.substr(slash + 1);
-  name = name.substr(0, name.find('.'));
-  for (std::size_t i = 1; i < name.size(); ++i)
-    name[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
+  const std::string name = slash == std::string::npos ? programPath : programPath.substr(slash + 1);
+  return name.substr(0, name.find('.'));
+}
+
+std::string titleOf(std::string name) {
+  for (std::size_t i = 1; i < name.size(); ++i) name[i] = lowerWindows1252(name[i]);
   return name;
+}
+
+}  // namespace
+
+std::string applicationTitle(const std::string& programPath) {
+  return titleOf(windows1252FromSystemText(programFileName(programPath)));
+}
+
+std::string applicationTitle(const std::string& programPath, const char* encoding) {
+  return titleOf(windows1252FromEncoding(programFileName(programPath), encoding));
 }
 
 std::string errorDisplayText(const std::string& message) {

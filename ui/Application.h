@@ -15,8 +15,10 @@ namespace ui {
 class Error;
 
 // The program's title: the program file's name without its folder and without everything
-// from its first full stop on, every character after the first in lower case.
+// from its first full stop on, decoded from the system's encoding (or the one named) into
+// the game's Windows-1252 text, every letter after the first in lower case.
 std::string applicationTitle(const std::string& programPath);
+std::string applicationTitle(const std::string& programPath, const char* encoding);
 
 // The default error display's text: the message, with a full stop appended when its last
 // character's code is greater than that of the full stop.

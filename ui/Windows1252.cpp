@@ -4,8 +4,15 @@
 
 #include "ui/Windows1252.h"
 
+#include <iconv.h>
+#include <langinfo.h>
+#include <strings.h>
+
 #include <array>
+#include <cerrno>
 #include <cstdint>
+#include <memory>
+#include <optional>
 
 namespace ui {
 namespace {
@@ -90,6 +97,71 @@ std::string windows1252FromUtf8(std::string_view text) {
     i += static_cast<std::size_t>(length);
   }
   return out;
+}
+
+namespace {
+
+bool isUtf8(const char* encoding) {
+  return strcasecmp(encoding, "UTF-8") == 0 || strcasecmp(encoding, "UTF8") == 0;
+}
+
+// The text as UTF-8 through iconv, with "?" for each byte iconv cannot take; nothing when
+// iconv does not know the encoding.
+std::optional<std::string> utf8FromEncoding(std::string_view text, const char* encoding) {
+  const iconv_t converter = iconv_open("UTF-8", encoding);
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv_open's own failure value
+  if (converter == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  const std::unique_ptr<void, int (*)(iconv_t)> closing(converter, iconv_close);
+  std::string in(text);
+  std::string out;
+  std::array<char, 256> chunk{};
+  char* inPtr = in.data();
+  std::size_t inLeft = in.size();
+  while (inLeft > 0) {
+    char* outPtr = chunk.data();
+    std::size_t outLeft = chunk.size();
+    const std::size_t done = iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft);
+    out.append(chunk.data(), chunk.size() - outLeft);
+    if (done == static_cast<std::size_t>(-1) && errno != E2BIG) {
+      out += '?';  // not text in this encoding, or cut short at the end
+      ++inPtr;
+      --inLeft;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string windows1252FromEncoding(std::string_view text, const char* encoding) {
+  if (isUtf8(encoding)) return windows1252FromUtf8(text);
+  const std::optional<std::string> utf8 = utf8FromEncoding(text, encoding);
+  return windows1252FromUtf8(utf8 ? *utf8 : std::string(text));
+}
+
+// The C locale names plain ASCII only because it names nothing: file names are then taken
+// as UTF-8, as Qt and GLib take them.
+std::string windows1252FromSystemText(std::string_view text) {
+  const char* encoding = nl_langinfo(CODESET);
+  if (std::string_view(encoding) == "ANSI_X3.4-1968") encoding = "UTF-8";
+  return windows1252FromEncoding(text, encoding);
+}
+
+// Windows-1252's own upper-case letters: A to Z, À to Þ but for ×, and Š, Œ, Ž, Ÿ.
+char lowerWindows1252(char c) {
+  const auto code = static_cast<unsigned char>(c);
+  if ((code >= 'A' && code <= 'Z') || (code >= 0xC0 && code <= 0xDE && code != 0xD7))
+    return static_cast<char>(code + 0x20);
+  switch (code) {
+    case 0x8A:
+    case 0x8C:
+    case 0x8E:
+      return static_cast<char>(code + 0x10);
+    case 0x9F:
+      return static_cast<char>(0xFF);
+    default:
+      return c;
+  }
 }
 
 }  // namespace ui

@@ -18,4 +18,15 @@ char16_t utf16FromWindows1252(char byte);
 std::string utf8FromWindows1252(std::string_view text);
 std::string windows1252FromUtf8(std::string_view text);
 
+// Text in the named encoding (as iconv names it, e.g. "UTF-8" or "ISO-8859-15") as
+// Windows-1252, with "?" for what Windows-1252 cannot hold and for bytes that are not
+// text in that encoding.
+std::string windows1252FromEncoding(std::string_view text, const char* encoding);
+
+// Text in the system's encoding, as file names and the program's arguments come.
+std::string windows1252FromSystemText(std::string_view text);
+
+// The lower-case letter of a Windows-1252 character; any other character as it is.
+char lowerWindows1252(char c);
+
 }  // namespace ui

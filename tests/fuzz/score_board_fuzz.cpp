@@ -7,12 +7,8 @@
 // "Invalid numeric input." with the board hidden. Never a crash, a hang or a leak.
 //
 // The rules are written out a second time here, independently of scores/, as the oracle.
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -21,6 +17,7 @@
 
 #include "app/GameWindow.h"
 #include "scores/BoardOrder.h"
+#include "tests/fuzz/FuzzWorkingFolder.h"
 #include "tests/support/ScriptedBackend.h"
 
 namespace {
@@ -127,25 +124,17 @@ std::vector<std::string> boardLines(std::vector<Record> records) {
   return lines;
 }
 
+const fuzzing::WorkingFolder& workingFolder() {
+  static const fuzzing::WorkingFolder folder;
+  return folder;
+}
+
 [[noreturn]] void mismatch(const char* what) {
-  std::fprintf(stderr, "score board fuzz: %s\n", what);
-  std::abort();
+  workingFolder().fail(what);
 }
 
-char workingFolder[] = "/tmp/carrots-fuzz-XXXXXX";
-
-void removeWorkingFolder() {
-  unlink("file1.txt");
-  rmdir(workingFolder);
-}
-
-// The game window, made once, in a working folder of its own that goes when the run ends.
+// The game window, made once; it lives for the whole run, as the window does.
 struct Board {
-  Board() {
-    if (mkdtemp(workingFolder) == nullptr || chdir(workingFolder) != 0)
-      mismatch("no working folder");
-    std::atexit(removeWorkingFolder);
-  }
   testing_support::ScriptedBackend backend;
   ui::Application app{backend, "carrots"};
   carrots::GameWindow form{app};
@@ -154,7 +143,8 @@ struct Board {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static Board* const board = new Board;  // lives for the whole run, as the window does
+  static Board* const board = new Board;
+  const fuzzing::InWorkingFolder here(workingFolder());
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   std::ofstream("file1.txt", std::ios::binary | std::ios::trunc)
       .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -62,6 +62,15 @@ class LevelEnd : public testing_support::GameFixture {
     bunny.Show();
     bunny.setLeft(left);
   }
+
+  // A real kill in the lane: its first bunny within reach of the shot's first step, the
+  // cannon clicked, the step taken.
+  void killIn(carrots::Lane& lane) {
+    walkingAt(*lane.firstBunny.image, 280);
+    lane.firstBunny.timer->setEnabled(true);
+    clickOn(*lane.cannon);
+    tick(*lane.shotTimer);
+  }
 };
 
 // The main menu as both endings leave it, without and with the continue label.
@@ -124,18 +133,125 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelCompletion,
                                            LevelMark{200, "Level 3", "201/???"}),
                          [](const auto& info) { return "At" + std::to_string(info.param.kills); });
 
-TEST_F(LevelEnd, KillsThatPassALevelMarkBetweenTwoTicksCompleteNothing) {
-  clickOn(*f.startLabel);
-  for (auto [before, after] : {std::pair{99, 101}, std::pair{199, 201}}) {
-    vars.kills = before;
+// Kills that pass a level's mark between two ticks, from two lanes one after the other or
+// one inside the other's splash wait, still complete that level, once, at the next tick,
+// with the kills as they are then.
+TEST_F(LevelEnd, KillsThatPassALevelMarkBetweenTwoTicksCompleteThatLevelOnce) {
+  struct Case {
+    std::int32_t before;
+    bool nested;  // the second kill inside the first one's splash wait
+    const char* caption;
+  };
+  const Case cases[] = {
+      {99, false, "level 2"},
+      {99, true, "level 2"},
+      {199, false, "Level 3"},
+      {199, true, "Level 3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.before << (c.nested ? " nested" : " one after another"));
+    carrots::CreateScoreFile();
+    backend.inputs.clear();
+    clickOn(*f.startLabel);
+    play(3);
+    vars.kills = c.before;  // the game so far; the mark itself is passed by real kills
     tick(*f.gameTimer);
-    vars.kills = after;
+    if (c.nested) {
+      backend.post([&] { killIn(f.lanes[1]); });
+      killIn(f.lanes[0]);
+    } else {
+      killIn(f.lanes[0]);
+      killIn(f.lanes[1]);
+    }
+    ASSERT_EQ(vars.kills, c.before + 2);
+    ASSERT_TRUE(backend.inputs.empty());
+
+    backend.answerInput("Ann");
     tick(*f.gameTimer);
+    ASSERT_EQ(backend.inputs.size(), 1u);
+    EXPECT_EQ(backend.inputs[0].preset, "Dadir Irazez");
+    EXPECT_EQ(records(), std::vector<std::string>{record("Ann", vars.ticks, c.before + 2)});
+    EXPECT_EQ(vars.kills, c.before + 3);
+    EXPECT_EQ(f.continueLabel->Caption(), c.caption);
+    EXPECT_EQ(visibleNames(), kMenuAfterLevel);
+
+    clickOn(*f.continueLabel);
+    play(2);
+    EXPECT_EQ(backend.inputs.size(), 1u) << "the level was completed twice";
   }
+}
+
+TEST_F(LevelEnd, KillsScoredWhilePausedCompleteTheLevelAtTheFirstTickAfterResuming) {
+  clickOn(*f.startLabel);
+  vars.kills = 99;
+  tick(*f.gameTimer);
+  clickOn(*f.pauseSymbol);
+  killIn(f.lanes[1]);
+  killIn(f.lanes[0]);
+  ASSERT_EQ(vars.kills, 101);
   EXPECT_TRUE(backend.inputs.empty());
-  EXPECT_TRUE(f.gameTimer->Enabled());
-  EXPECT_EQ(f.killsCounter->Caption(), "201/???");
-  EXPECT_EQ(f.continueLabel->Caption(), ".......");
+
+  clickOn(*f.playSymbol);
+  backend.answerInput("Ann");
+  tick(*f.gameTimer);
+  ASSERT_EQ(backend.inputs.size(), 1u);
+  EXPECT_EQ(records(), std::vector<std::string>{record("Ann", vars.ticks, 101)});
+  EXPECT_EQ(f.continueLabel->Caption(), "level 2");
+  EXPECT_EQ(vars.kills, 102);
+}
+
+// A completion that kills past the mark brought about is retried like any other when its
+// record fails: the mark stays until the completion has run to its end.
+TEST_F(LevelEnd, AFailedRecordOfALevelPassedBetweenTicksIsRetriedAfterPlay) {
+  std::filesystem::remove(dir.path() / carrots::kScoreFileName);
+  std::filesystem::create_directory(dir.path() / carrots::kScoreFileName);
+  clickOn(*f.startLabel);
+  vars.kills = 99;
+  tick(*f.gameTimer);
+  killIn(f.lanes[0]);
+  killIn(f.lanes[1]);
+  backend.answerInput("Ann");
+  tick(*f.gameTimer);
+  ASSERT_EQ(backend.messages.size(), 1u);
+  EXPECT_EQ(backend.messages[0].text, "File access denied.");
+  EXPECT_EQ(vars.kills, 101);
+
+  std::filesystem::remove(dir.path() / carrots::kScoreFileName);
+  carrots::CreateScoreFile();
+  clickOn(*f.playSymbol);
+  backend.answerInput("Ann");
+  tick(*f.gameTimer);
+  EXPECT_EQ(backend.inputs.size(), 2u);
+  EXPECT_EQ(records(), std::vector<std::string>{record("Ann", vars.ticks, 101)});
+  EXPECT_EQ(f.continueLabel->Caption(), "level 2");
+  EXPECT_EQ(vars.kills, 102);
+}
+
+// The life loss sets kills to the level-2 mark for the continuation; the mark it sets is
+// the tick's to see, not a second completion.
+TEST_F(LevelEnd, ALifeLossWithALeftOverLevel3CaptionThenContinueGivesOnePrompt) {
+  clickOn(*f.startLabel);
+  vars.kills = 200;
+  backend.answerInput("Ann");
+  tick(*f.gameTimer);  // an earlier game completed level 2
+  ASSERT_EQ(f.continueLabel->Caption(), "Level 3");
+
+  clickOn(*f.startLabel);  // REPLAY
+  for (int i = 0; i < 5; ++i) killIn(f.lanes[static_cast<std::size_t>(i % 2)]);
+  ASSERT_EQ(vars.kills, 5);
+  walkingAt(*f.lanes[3].firstBunny.image, 12);
+  backend.answerInput("Bob");
+  tick(*f.gameTimer);
+  ASSERT_EQ(backend.inputs.size(), 2u);
+  EXPECT_EQ(vars.kills, 200);
+
+  clickOn(*f.continueLabel);
+  backend.answerInput("Cid");
+  play(3);
+  ASSERT_EQ(backend.inputs.size(), 3u);
+  EXPECT_EQ(backend.inputs[2].preset, "Dadir Irazez");
+  EXPECT_EQ(records().back(), record("Cid", vars.ticks, 200));
+  EXPECT_EQ(vars.kills, 201);
 }
 
 TEST_F(LevelEnd, ABunnyIsCaughtAt32AndNotAt33) {

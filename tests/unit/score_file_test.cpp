@@ -11,7 +11,9 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -157,6 +159,28 @@ TEST_F(ScoreFile, AppendEndsAnUnfinishedLastLineOrAnEmptyFilesHeadingsFirst) {
   const std::vector<ScoreRecord> records = ReadScoreRecords();
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(records[1].kills, 57);
+}
+
+// The board takes the first two lines for headings whatever they hold, so a record must
+// land on line 3; the bytes already there stay as they are.
+TEST_F(ScoreFile, AppendToAFileOfOneLinePutsTheRecordOnLine3) {
+  const std::string heading2 =
+      "   ---------------------------------------------------------------------------\r\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {"   Name  Ti", "   Name  Ti\r\n" + heading2},  // a heading cut short
+      {"\r", "\r\r\n" + heading2},                    // a lone CR
+      {"just one line\r\n", "just one line\r\n" + heading2},
+      {"\n", "\n" + heading2},
+  };
+  for (const auto& [before, mended] : cases) {
+    write(before);
+    AppendScoreRecord("Tom", 1234, 57);
+    EXPECT_EQ(bytes(), mended + tomLine()) << before;
+    const std::vector<ScoreRecord> records = ReadScoreRecords();
+    ASSERT_EQ(records.size(), 1u) << before;
+    EXPECT_EQ(records[0].name, "Tom  ");
+    EXPECT_EQ(records[0].kills, 57);
+  }
 }
 
 // The file may only grow by 10 more bytes: the write is cut short.
@@ -406,6 +430,39 @@ TEST_F(ScoreFile, NoFreeFileHandleRaisesCode4) {
   EXPECT_EQ(errorCodeInChild(withEveryHandleTaken(CreateScoreFile), false), 4);
   EXPECT_EQ(errorCodeInChild(withEveryHandleTaken(ReadScoreRecords), false), 4);
   EXPECT_EQ(bytes(), kHeadings);
+}
+
+// The game's platform has its own codes for what Linux reports; an error without a
+// mapping of its own must not borrow the words of another.
+TEST(InOutErrorCodes, EachSystemErrorHasTheCodeOfWhatWentWrong) {
+  using carrots::FileStep;
+  struct Case {
+    int errnum;
+    FileStep step;
+    int code;
+  };
+  const Case cases[] = {
+      {ENOENT, FileStep::Opening, 2},       {ENOTDIR, FileStep::Opening, 3},
+      {ENAMETOOLONG, FileStep::Opening, 3}, {ELOOP, FileStep::Opening, 3},
+      {EMFILE, FileStep::Opening, 4},       {ENFILE, FileStep::Opening, 4},
+      {EACCES, FileStep::Opening, 5},       {EPERM, FileStep::Opening, 5},
+      {EROFS, FileStep::Opening, 5},        {EISDIR, FileStep::Opening, 5},
+      {ETXTBSY, FileStep::Opening, 5},      {ENOSPC, FileStep::Writing, 101},
+      {EDQUOT, FileStep::Writing, 101},     {EFBIG, FileStep::Writing, 101},
+      {ENOSPC, FileStep::Opening, 112},     {EDQUOT, FileStep::Opening, 112},
+      {EIO, FileStep::Reading, 30},         {EIO, FileStep::Writing, 29},
+      {EIO, FileStep::Opening, 31},         {EINTR, FileStep::Reading, 31},
+      {ENETDOWN, FileStep::Reading, 31},    {ENETUNREACH, FileStep::Writing, 31},
+      {EPIPE, FileStep::Writing, 31},       {ESTALE, FileStep::Opening, 31},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(carrots::InOutErrorCode(c.errnum, c.step), c.code) << strerror(c.errnum);
+}
+
+// /proc/self/mem is a plain file whose first byte cannot be read: the read fails with EIO.
+TEST_F(ScoreFile, AReadFaultIsIOError30NotAnAccessDenial) {
+  std::filesystem::create_symlink("/proc/self/mem", dir.path() / carrots::kScoreFileName);
+  EXPECT_EQ(messageOf(ReadScoreRecords), "I/O error 30");
 }
 
 TEST(InOutErrorMessages, OtherCodesShowTheirNumber) {

@@ -5,6 +5,8 @@
 // The toolkit layer's own rules: click routing, timers, the dispatch point, the title.
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 #include "tests/support/ScriptedBackend.h"
 #include "tests/support/SmallWindow.h"
 #include "ui/Application.h"
@@ -182,6 +184,28 @@ TEST(ApplicationTitle, IsTheFileNameUpToItsFirstFullStopInLowerCaseAfterTheFirst
       {"carrots", "carrots"},
   };
   for (const auto& [path, title] : cases) EXPECT_EQ(ui::applicationTitle(path), title);
+}
+
+TEST(ApplicationTitle, IsDecodedFromTheSystemsEncodingThenLowered) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/usr/games/M\xC3\x96HREN", "M\xF6hren"},
+      {"M\xC3\xB6hren.bin", "M\xF6hren"},
+      {"\xC3\x86"
+       "BLE\xC5\xB8",
+       "\xC6"
+       "ble\xFF"},
+      {"SNOW\xE2\x98\x83MAN", "Snow?man"},
+  };
+  for (const auto& [path, title] : cases) EXPECT_EQ(ui::applicationTitle(path, "UTF-8"), title);
+
+  // The one-argument form asks the system: a UTF-8 locale, and the C locale, which says
+  // nothing of file names and has them taken as UTF-8.
+  const std::string previous = setlocale(LC_CTYPE, nullptr);
+  for (const char* locale : {"C.UTF-8", "C"}) {
+    ASSERT_NE(setlocale(LC_CTYPE, locale), nullptr);
+    EXPECT_EQ(ui::applicationTitle("/usr/games/M\xC3\x96HREN"), "M\xF6hren") << locale;
+  }
+  setlocale(LC_CTYPE, previous.c_str());
 }
 
 TEST(ScriptedBoxes, InputBoxGivesThePresetOnCancelAndRunsWhatHappensWhileItIsOpen) {
