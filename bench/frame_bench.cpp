@@ -12,7 +12,9 @@
 #include <memory>
 
 #include "app/GameWindow.h"
+#include "ui/qt/FitCanvas.h"
 #include "ui/qt/QtBackend.h"
+#include "ui/qt/WindowWidget.h"
 
 namespace {
 
@@ -74,6 +76,46 @@ void BM_PartialFrameOneBunnyMoved(benchmark::State& state) {
   bunny.setLeft(home);
 }
 BENCHMARK(BM_PartialFrameOneBunnyMoved)->Unit(benchmark::kMicrosecond);
+
+// The same window drawn smaller, as on a 1280 x 720 screen without a frame. Set once, after
+// the full-size runs above, which are registered first and so run first.
+constexpr double kFitScale = 720.0 / 763;
+const ui::qt::FitCanvas fitCanvas(kFitScale);
+
+void drawSmaller() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  auto& widget = static_cast<ui::qt::WindowWidget&>(*window->backend.window());
+  widget.setFitScale(kFitScale);
+  widget.resize(fitCanvas.toWindow(QSize(1209, 763)));
+  QApplication::processEvents();
+  window->image = QImage(widget.size(), backingStoreFormat);
+}
+
+void BM_FullFrameAtFitScale(benchmark::State& state) {
+  drawSmaller();
+  const QRect all = window->backend.window()->rect();
+  for (auto _ : state) {
+    window->render(all);
+    benchmark::DoNotOptimize(window->image.constBits());
+  }
+}
+BENCHMARK(BM_FullFrameAtFitScale)->Unit(benchmark::kMicrosecond);
+
+void BM_PartialFrameOneBunnyMovedAtFitScale(benchmark::State& state) {
+  drawSmaller();
+  ui::TImage& bunny = *window->form->lanes[1].firstBunny.image;
+  const int home = bunny.Left();
+  for (auto _ : state) {
+    const QRect before = toQRect(bunny.bounds());
+    bunny.setLeft(bunny.Left() > home - 600 ? bunny.Left() - kBunnyStep : home);
+    window->render(fitCanvas.toWindow(before.united(toQRect(bunny.bounds()))));
+    benchmark::DoNotOptimize(window->image.constBits());
+  }
+  bunny.setLeft(home);
+}
+BENCHMARK(BM_PartialFrameOneBunnyMovedAtFitScale)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FormDefinition.h"
 #include "app/GameWindow.h"
 #include "bench/ChildProcess.h"
 #include "bench/ProcessStats.h"
@@ -129,9 +130,9 @@ void printKindRow(const char* name, const std::vector<bench::TickLog::TimerFigur
               *std::min_element(rates.begin(), rates.end()), bench::median(rates), gap, gapOutside);
 }
 
-void printSummary(const Summary& s, const Load& load, double peakMb) {
-  std::printf("pace: busy game on the %s platform for %.1f s\n",
-              QGuiApplication::platformName().toUtf8().constData(), s.seconds);
+void printSummary(const Summary& s, const Load& load, double peakMb, double fitScale) {
+  std::printf("pace: busy game on the %s platform for %.1f s, drawn at %.1f %%\n",
+              QGuiApplication::platformName().toUtf8().constData(), s.seconds, 100.0 * fitScale);
   const double samples = static_cast<double>(std::max(1L, load.samples));
   std::printf(
       "  load: %.1f bunnies walking and %.1f shots flying on average; %ld kills, "
@@ -179,7 +180,7 @@ double bareWindowPeakMb(const std::string& path) {
 
 int main(int argc, char** argv) {
   const Options options = parseOptions(argc, argv);
-  ui::qt::QtBackend qt(argc, argv);
+  ui::qt::QtBackend qt(argc, argv, carrots::windowProperties().outer);
   bench::TickLog log;
   bench::RecordingBackend recording(qt, log);
   ui::Application application(recording, "carrots");
@@ -280,7 +281,7 @@ int main(int argc, char** argv) {
   qt.run();
   const double peakMb = bench::peakResidentMb();
   qt.detach();
-  printSummary(summary, load, peakMb);
+  printSummary(summary, load, peakMb, qt.fitScale());
   if (!options.bareWindow.empty()) {
     const double bareMb = bareWindowPeakMb(options.bareWindow);
     std::printf(

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "ui/Windows1252.h"
 #include "ui/qt/FontCatalog.h"
 #include "ui/qt/PictureCache.h"
+#include "ui/qt/WindowPlacement.h"
 #include "ui/qt/WindowWidget.h"
 
 namespace ui::qt {
@@ -51,7 +53,13 @@ int framePeriodMs(const QScreen* screen) {
 }  // namespace
 
 struct QtBackend::Impl {
-  Impl(int& argc, char** argv) : application(argc, argv) {
+  Impl(int& argc, char** argv, const std::optional<Rect>& designed)
+      : placement(designed
+                      ? std::make_optional<WindowPlacement>(
+                            argc, argv,
+                            QRect(designed->left, designed->top, designed->width, designed->height))
+                      : std::nullopt),
+        application(argc, argv) {
     QGuiApplication::setDesktopFileName("io.github.carrots");  // Wayland finds the icon by it
     clock.start();
     sinceFrame.start();
@@ -62,6 +70,9 @@ struct QtBackend::Impl {
     QObject::connect(&frameTimer, &QTimer::timeout, [this] { paintFrame(); });
   }
 
+  // Reads the desktop on its own connection before Qt opens one, so that the window can be
+  // sized and placed before it is first mapped.
+  std::optional<WindowPlacement> placement;
   QApplication application;
   FontCatalog fonts;
   Form* form = nullptr;
@@ -111,10 +122,14 @@ void QtBackend::Impl::paintFrame() {
   QRegion region;
   for (const QRect& r : dirty) region += r;
   dirty.clear();
-  window->update(region);
+  window->updateGameArea(region);
 }
 
-QtBackend::QtBackend(int& argc, char** argv) : impl_(std::make_unique<Impl>(argc, argv)) {}
+QtBackend::QtBackend(int& argc, char** argv)
+    : impl_(std::make_unique<Impl>(argc, argv, std::nullopt)) {}
+
+QtBackend::QtBackend(int& argc, char** argv, const Rect& designedWindow)
+    : impl_(std::make_unique<Impl>(argc, argv, designedWindow)) {}
 
 QtBackend::~QtBackend() = default;
 
@@ -124,8 +139,13 @@ void QtBackend::attach(Form& form) {
   impl_->window = std::make_unique<WindowWidget>(form, impl_->fonts);
   const auto& properties = form.properties();
   impl_->window->setWindowIcon(QIcon(picturePath(properties.icon)));
-  impl_->window->resize(properties.outer.width, properties.outer.height);
-  impl_->window->move(properties.outer.left, properties.outer.top);
+  if (impl_->placement) {
+    impl_->window->setFitScale(impl_->placement->scale());
+    impl_->placement->place(*impl_->window);
+  } else {
+    impl_->window->resize(properties.outer.width, properties.outer.height);
+    impl_->window->move(properties.outer.left, properties.outer.top);
+  }
   impl_->framePeriodMs = framePeriodMs(impl_->window->screen());
 }
 
@@ -141,10 +161,15 @@ QWidget* QtBackend::window() const {
   return impl_->window.get();
 }
 
+double QtBackend::fitScale() const {
+  return impl_->placement ? impl_->placement->scale() : 1.0;
+}
+
 void QtBackend::show() {
   WindowWidget& window = *impl_->window;
   window.show();
-  // The designed size includes the frame and title bar, which are known only once shown.
+  if (impl_->placement && impl_->placement->framesOnX11()) return;
+  // Elsewhere a frame, if any, is known as soon as the window is shown.
   const auto& outer = impl_->form->properties().outer;
   const QSize frame = window.frameGeometry().size() - window.size();
   if (!frame.isEmpty()) window.resize(outer.width - frame.width(), outer.height - frame.height());

@@ -23,6 +23,10 @@ class QtBackend : public Backend {
  public:
   // Starts Qt for the program; argc and argv are Qt's own (platform and display options).
   QtBackend(int& argc, char** argv);
+  // The same for a program whose window is designed as `designedWindow` (outer rectangle,
+  // frame included, in screen pixels): learns the desktop first, so that the window can be
+  // drawn smaller where the screen cannot hold it.
+  QtBackend(int& argc, char** argv, const Rect& designedWindow);
   ~QtBackend() override;
 
   // Creates the window for a form that has been built on this backend.
@@ -35,6 +39,8 @@ class QtBackend : public Backend {
   // Shows the window without running the loop (tests drive the loop themselves).
   void show();
   QWidget* window() const;
+  // Below 1 when the screen cannot hold the window and everything in it is drawn smaller.
+  double fitScale() const;
 
   void timerEnabledChanged(TTimer& timer) override;
   void invalidate(const Rect& area) override;

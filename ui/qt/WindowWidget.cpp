@@ -11,8 +11,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -21,6 +23,7 @@
 #include "ui/Label.h"
 #include "ui/Memo.h"
 #include "ui/Windows1252.h"
+#include "ui/qt/FitStyle.h"
 #include "ui/qt/MemoBox.h"
 
 namespace ui::qt {
@@ -139,7 +142,8 @@ void WindowWidget::syncWindowed(Control& control) {
     widget = box->second;
   }
   if (widget != nullptr) {
-    widget->setGeometry(toQRect(control.bounds()));
+    const QRect bounds = toQRect(control.bounds());
+    widget->setGeometry(fit_ ? fit_->toWindowExactly(bounds) : bounds);
     widget->setVisible(control.Visible());
   }
   syncing_ = false;
@@ -179,17 +183,59 @@ const QImage& WindowWidget::labelImage(const TLabel& label) {
   return cached.image;
 }
 
-void WindowWidget::paintEvent(QPaintEvent* event) {
-  QPainter painter(this);
-  for (const QRect& area : event->region()) {
-    for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
-      const QRect band(area.left(), top, area.width(),
-                       std::min(kBandRows, area.bottom() - top + 1));
-      painter.setClipRect(band);
-      paintArea(painter, band);
-    }
+QWidget* WindowWidget::windowedWidget(const Control& control) const {
+  if (auto memo = memos_.find(&control); memo != memos_.end()) return memo->second;
+  if (auto box = checkBoxes_.find(&control); box != checkBoxes_.end()) return box->second;
+  return nullptr;
+}
+
+void WindowWidget::setFitScale(double scale) {
+  if (scale >= 1.0) return;
+  fit_ = std::make_unique<FitCanvas>(scale);
+  QFont scaled = font();
+  if (scaled.pixelSize() > 0)
+    scaled.setPixelSize(std::max(1, static_cast<int>(std::lround(scaled.pixelSize() * scale))));
+  else
+    scaled.setPointSizeF(scaled.pointSizeF() * scale);
+  setFont(scaled);
+  auto* style = new FitStyle(scale);
+  style->setParent(this);
+  for (Control* control : form_.controls()) {
+    QWidget* widget = windowedWidget(*control);
+    if (widget == nullptr) continue;
+    widget->setStyle(style);
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(widget))
+      edit->document()->setDocumentMargin(edit->document()->documentMargin() * scale);
+    syncWindowed(*control);
   }
+}
+
+void WindowWidget::updateGameArea(const QRegion& region) {
+  update(fit_ ? fit_->toWindow(region) : region);
+}
+
+QPoint WindowWidget::gamePoint(const QMouseEvent& event) const {
+  return fit_ ? fit_->toGame(event.position()) : event.position().toPoint();
+}
+
+void WindowWidget::paintEvent(QPaintEvent* event) {
+  if (fit_) {
+    fit_->paint(*this, event->region(),
+                [this](QPainter& painter, const QRect& area) { paintInBands(painter, area); });
+    reportFirstFrame();
+    return;
+  }
+  QPainter painter(this);
+  for (const QRect& area : event->region()) paintInBands(painter, area);
   reportFirstFrame();
+}
+
+void WindowWidget::paintInBands(QPainter& painter, const QRect& area) {
+  for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
+    const QRect band(area.left(), top, area.width(), std::min(kBandRows, area.bottom() - top + 1));
+    painter.setClipRect(band);
+    paintArea(painter, band);
+  }
 }
 
 void WindowWidget::paintArea(QPainter& painter, const QRect& area) {
@@ -220,19 +266,19 @@ void WindowWidget::paintArea(QPainter& painter, const QRect& area) {
 
 void WindowWidget::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  const QPoint at = event->position().toPoint();
+  const QPoint at = gamePoint(*event);
   form_.mousePress(at.x(), at.y());
 }
 
 void WindowWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  const QPoint at = event->position().toPoint();
+  const QPoint at = gamePoint(*event);
   form_.mousePress(at.x(), at.y(), /*doubleClick=*/true);
 }
 
 void WindowWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  const QPoint at = event->position().toPoint();
+  const QPoint at = gamePoint(*event);
   form_.mouseRelease(at.x(), at.y());
 }
 

@@ -8,10 +8,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
 #include "ui/Form.h"
+#include "ui/qt/FitCanvas.h"
 #include "ui/qt/FontCatalog.h"
 #include "ui/qt/PictureCache.h"
 
@@ -34,6 +36,12 @@ class WindowWidget : public QWidget {
   // Brings a windowed element's widget in line with the element.
   void syncWindowed(Control& control);
 
+  // Draws everything inside the frame at `scale` (below 1 on a screen too small for the
+  // window); the game keeps its own pixels. Call before the window is shown.
+  void setFitScale(double scale);
+  // Repaints a region given in game pixels.
+  void updateGameArea(const QRegion& region);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -50,9 +58,13 @@ class WindowWidget : public QWidget {
 
   // Paints one rectangle of a frame: window colour, then pictures and labels over it.
   void paintArea(QPainter& painter, const QRect& area);
+  // The same, a band of rows at a time, each under a plain rectangular clip.
+  void paintInBands(QPainter& painter, const QRect& area);
   const QImage& labelImage(const TLabel& label);
   QImage renderLabel(const TLabel& label) const;
   void createWindowedWidgets();
+  QWidget* windowedWidget(const Control& control) const;
+  QPoint gamePoint(const QMouseEvent& event) const;
 
   Form& form_;
   const FontCatalog& fonts_;
@@ -61,6 +73,7 @@ class WindowWidget : public QWidget {
   std::unordered_map<const Control*, MemoBox*> memos_;
   std::unordered_map<const Control*, QCheckBox*> checkBoxes_;
   bool syncing_ = false;
+  std::unique_ptr<FitCanvas> fit_;  // only on a screen too small for the window
 };
 
 }  // namespace ui::qt

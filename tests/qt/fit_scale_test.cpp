@@ -1,0 +1,135 @@
+// SPDX-FileCopyrightText: 2026 The carrots developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The game window drawn at a fit scale, as on a screen too small for it: what it shows, and
+// where mouse events at the scaled positions land.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <cmath>
+#include <cstdlib>
+
+#include "app/GameWindow.h"
+#include "tests/qt/QtFixture.h"
+#include "ui/qt/FitCanvas.h"
+#include "ui/qt/WindowWidget.h"
+
+namespace {
+
+using qt_testing::grabWindow;
+using qt_testing::settle;
+using qt_testing::sharedBackend;
+
+constexpr double kScale = 0.75;
+const QSize kClient(1209, 763);  // no frame offscreen
+
+// The game window at full size, or drawn at kScale.
+class FitWindow : public ::testing::Test {
+ protected:
+  ui::Application app{sharedBackend(), "carrots"};
+  std::unique_ptr<carrots::GameWindow> form;
+  ui::qt::FitCanvas canvas{kScale};
+
+  void open(double scale) {
+    form = std::make_unique<carrots::GameWindow>(app);
+    sharedBackend().attach(*form);
+    auto& window = static_cast<ui::qt::WindowWidget&>(*sharedBackend().window());
+    window.setFitScale(scale);
+    sharedBackend().show();
+    window.resize(scale < 1 ? canvas.toWindow(kClient) : kClient);
+    settle();
+  }
+  void TearDown() override {
+    sharedBackend().detach();
+    form.reset();
+  }
+
+  // A real press and release at the window pixel that shows a game point, delivered to
+  // whichever widget lies there.
+  void clickGamePoint(QPoint game) {
+    const QPoint at = canvas.toWindowExactly(QRect(game, QSize(1, 1))).topLeft();
+    QWidget* window = sharedBackend().window();
+    QWidget* target = window->childAt(at) != nullptr ? window->childAt(at) : window;
+    const QPoint local = target->mapFrom(window, at);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent event(type, local, target->mapToGlobal(local), Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                        Qt::NoModifier);
+      QApplication::sendEvent(target, &event);
+    }
+    settle();
+  }
+};
+
+TEST_F(FitWindow, ShowsTheFullSizeWindowShrunkAsAWhole) {
+  open(1.0);
+  const QImage full = grabWindow();
+  sharedBackend().detach();
+  form.reset();
+  open(kScale);
+  const QImage drawn = grabWindow();
+  ASSERT_EQ(drawn.size(), canvas.toWindow(kClient));
+  const QImage expected =
+      full.scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  // One is sampled, the other smoothed: compare the picture, not the last bit.
+  long difference = 0;
+  for (int y = 0; y < drawn.height(); ++y)
+    for (int x = 0; x < drawn.width(); ++x) {
+      const QRgb a = drawn.pixel(x, y);
+      const QRgb b = expected.pixel(x, y);
+      difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                    std::abs(qBlue(a) - qBlue(b));
+    }
+  const double perPixel = static_cast<double>(difference) / (drawn.width() * drawn.height());
+  EXPECT_LT(perPixel, 6.0) << "mean difference per pixel over three channels";
+  // And not merely similar: the title carrot stands where it is scaled to.
+  const QRgb carrot = drawn.pixel(canvas.toWindowExactly(QRect(217, 511, 1, 1)).topLeft());
+  EXPECT_TRUE(qRed(carrot) > 180 && qGreen(carrot) < 140 && qBlue(carrot) < 80);
+}
+
+TEST_F(FitWindow, ClicksAtScaledPositionsReachStartACannonTheDefenderAndThePauseSymbol) {
+  open(kScale);
+  clickGamePoint({560, 140});  // START
+  ASSERT_TRUE(form->gameTimer->Enabled());
+  form->gameTimer->setEnabled(false);
+  form->lanes[0].firstBunny.image->Show();
+  form->lanes[2].firstBunny.image->Show();
+  clickGamePoint({100, 400});  // the defender, lying over cannon 3's left strip
+  EXPECT_FALSE(form->lanes[2].shotTimer->Enabled());
+  clickGamePoint({170, 100});  // cannon 1
+  EXPECT_EQ(form->defender->Top(), 56);
+  EXPECT_TRUE(form->lanes[0].shotTimer->Enabled());
+  clickGamePoint({100, 400});  // cannon 3's strip, now the defender has gone
+  EXPECT_TRUE(form->lanes[2].shotTimer->Enabled());
+  form->gameTimer->setEnabled(true);
+  clickGamePoint({48, 648});  // the pause symbol
+  EXPECT_FALSE(form->gameTimer->Enabled());
+  EXPECT_FALSE(form->lanes[0].shotTimer->Enabled());
+}
+
+TEST_F(FitWindow, TheTextBoxAndTheTickBoxesShrinkWithTheWindowAndTakeClicks) {
+  open(kScale);
+  form->boardText->setLines({"Tom"});
+  form->boardText->Show();
+  form->yesTickBox->Show();
+  settle();
+  auto* memo = sharedBackend().window()->findChild<QPlainTextEdit*>();
+  ASSERT_NE(memo, nullptr);
+  EXPECT_EQ(memo->geometry(), canvas.toWindowExactly(QRect(432, 240, 193, 201)));
+  ASSERT_EQ(memo->textCursor().position(), 0);
+  clickGamePoint({600, 250});  // right of the first line's end
+  EXPECT_EQ(memo->textCursor().position(), 3);
+
+  auto* box = sharedBackend().window()->findChildren<QCheckBox*>().value(0);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->geometry(), canvas.toWindowExactly(QRect(352, 288, 201, 49)));
+  EXPECT_LT(box->font().pixelSize(), sharedBackend().window()->font().pixelSize() / kScale);
+  clickGamePoint({362, 312});
+  EXPECT_TRUE(form->yesTickBox->Checked());
+}
+
+}  // namespace

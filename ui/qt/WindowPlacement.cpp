@@ -1,0 +1,122 @@
+// SPDX-FileCopyrightText: 2026 The carrots developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/qt/WindowPlacement.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QWidget>
+#include <cmath>
+#include <cstring>
+
+#include "ui/qt/X11Desktop.h"
+
+namespace ui::qt {
+namespace {
+
+struct QtOptions {
+  QByteArray platform;
+  QByteArray display;
+};
+
+// Qt's own -platform and -display options, else what the environment asks for.
+QtOptions qtOptions(int argc, char** argv) {
+  QtOptions options{qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY")};
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::strcmp(argv[i], "-platform") == 0) options.platform = argv[i + 1];
+    if (std::strcmp(argv[i], "-display") == 0) options.display = argv[i + 1];
+  }
+  return options;
+}
+
+// Whether Qt is going to talk to an X server: asked for by name, or left to Qt, which in a
+// Wayland session prefers its Wayland plugin when it has one.
+bool qtWillUseX11(const QtOptions& options) {
+  if (!options.platform.isEmpty()) return options.platform.startsWith("xcb");
+  if (options.display.isEmpty()) return false;
+  if (qgetenv("XDG_SESSION_TYPE") != "wayland" || qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    return true;
+  const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms");
+  return platforms.entryList({"libqwayland*"}, QDir::Files).isEmpty();
+}
+
+// A scale factor the player set for Qt is part of Qt's own ratio; ours comes on top of it.
+double playersScaleFactor() {
+  bool ok = false;
+  const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+  return ok && factor > 0 ? factor : 1.0;
+}
+
+QMargins frameOf(const QWidget& window) {
+  const QRect outer = window.frameGeometry();
+  const QRect client = window.geometry();
+  return {client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(),
+          outer.bottom() - client.bottom()};
+}
+
+}  // namespace
+
+WindowPlacement::WindowPlacement(int argc, char** argv, const QRect& designed)
+    : designed_(designed), fit_{1.0, designed.topLeft()} {
+  const QtOptions options = qtOptions(argc, argv);
+  if (!qtWillUseX11(options)) return;
+  x11_ = std::make_unique<X11Desktop>(options.display.constData());
+  desktop_ = x11_->read(designed.topLeft());
+  if (!desktop_) return;
+  desktop_->ratio *= playersScaleFactor();
+  fit_ = fitWindow(designed_, *desktop_);
+}
+
+void WindowPlacement::place(QWidget& window) {
+  x11_.reset();  // Qt is connected by now
+  const QString platform = QGuiApplication::platformName();
+  if (platform.startsWith("wayland")) {
+    window.resize(designed_.size());
+    return;
+  }
+  if (!desktop_ || platform != "xcb") {
+    window.resize(designed_.size());
+    window.move(designed_.topLeft());
+    return;
+  }
+  framesOnX11_ = true;
+  window.resize(drawnClientSize());
+  moveFrameTo(window, fit_.frameCorner);
+  window.installEventFilter(this);
+}
+
+QSize WindowPlacement::drawnClientSize() const {
+  const QSize client = clientSize(designed_, *desktop_);
+  return {static_cast<int>(std::lround(client.width() * fit_.scale)),
+          static_cast<int>(std::lround(client.height() * fit_.scale))};
+}
+
+// Qt's positions count from the monitor's corner, which stays where the device pixels put it.
+void WindowPlacement::moveFrameTo(QWidget& window, QPoint deviceCorner) const {
+  const QPoint origin = desktop_->monitor.topLeft();
+  window.move(origin + (QPointF(deviceCorner - origin) / desktop_->ratio).toPoint());
+}
+
+bool WindowPlacement::eventFilter(QObject* watched, QEvent* event) {
+  if (frameSettled_ || (event->type() != QEvent::Move && event->type() != QEvent::Resize))
+    return false;
+  auto& window = static_cast<QWidget&>(*watched);
+  const QMargins frame = frameOf(window);
+  if (frame.isNull()) return false;  // not framed yet, or no window manager at all
+  frameSettled_ = true;
+  const double ratio = window.devicePixelRatioF();
+  const auto device = [ratio](int px) { return static_cast<int>(std::lround(px * ratio)); };
+  const QMargins told(device(frame.left()), device(frame.top()), device(frame.right()),
+                      device(frame.bottom()));
+  if (told == desktop_->frame) return false;
+  desktop_->frame = told;
+  window.resize(drawnClientSize());
+  moveFrameTo(window, placeFrame(designed_, *desktop_, fit_.scale));
+  return false;
+}
+
+}  // namespace ui::qt
