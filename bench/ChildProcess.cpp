@@ -75,6 +75,7 @@ double ChildProcess::terminateAndReap() {
   while (wait4(pid_, &status, 0, &usage) < 0 && errno == EINTR) {
   }
   pid_ = -1;
+  cpuMs_ = (seconds(usage.ru_utime) + seconds(usage.ru_stime)) * 1000.0;
   return static_cast<double>(usage.ru_maxrss) / 1024.0;  // KiB on Linux
 }
 

@@ -31,12 +31,15 @@ class ChildProcess {
   std::optional<std::string> readLine(int timeoutMs);
   // Ends the program with SIGTERM and waits for it; its peak resident memory in MB.
   double terminateAndReap();
+  // The CPU time, user and system, the program used until it ended.
+  double cpuMs() const { return cpuMs_; }
 
  private:
   pid_t pid_ = -1;
   int output_ = -1;
   std::string buffered_;
   std::int64_t startedNs_ = 0;
+  double cpuMs_ = 0.0;
 };
 
 // The median of a non-empty list.

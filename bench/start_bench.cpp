@@ -23,6 +23,7 @@ constexpr int kDefaultRuns = 9;
 struct Run {
   double startupMs = 0.0;
   double peakMb = 0.0;
+  double cpuMs = 0.0;  // to the first frame, and the little the end takes
 };
 
 // One start of `program`, ended once it has reported its first frame.
@@ -36,6 +37,7 @@ Run startOnce(const std::string& program, const std::string& workingDir) {
     Run run;
     run.startupMs = static_cast<double>(stamp - child.startedNs()) / 1e6;
     run.peakMb = child.terminateAndReap();
+    run.cpuMs = child.cpuMs();
     return run;
   }
 }
@@ -57,7 +59,7 @@ int main(int argc, char** argv) {
   try {
     startOnce(game, folder);  // one unmeasured start each, so that both read warm files
     startOnce(bare, folder);
-    std::vector<double> gameMs, bareMs, gameMb, bareMb;
+    std::vector<double> gameMs, bareMs, gameMb, bareMb, gameCpu, bareCpu;
     std::printf("start-up to first frame, %d runs each, alternating (ms):\n", runs);
     std::printf("  %-4s %10s %10s\n", "run", "game", "bare Qt");
     for (int i = 0; i < runs; ++i) {
@@ -67,6 +69,8 @@ int main(int argc, char** argv) {
       bareMs.push_back(b.startupMs);
       gameMb.push_back(g.peakMb);
       bareMb.push_back(b.peakMb);
+      gameCpu.push_back(g.cpuMs);
+      bareCpu.push_back(b.cpuMs);
       std::printf("  %-4d %10.1f %10.1f\n", i + 1, g.startupMs, b.startupMs);
     }
     const double gameMedian = bench::median(gameMs);
@@ -76,6 +80,11 @@ int main(int argc, char** argv) {
         gameMedian, bareMedian, gameMedian / bareMedian);
     std::printf("peak memory at first frame, median: game %.1f MB, bare Qt window %.1f MB\n",
                 bench::median(gameMb), bench::median(bareMb));
+    // Unlike the wall time, the CPU time hardly depends on what else the machine runs.
+    std::printf(
+        "CPU time to first frame, median: game %.1f ms, bare Qt window %.1f ms, ratio %.2f\n",
+        bench::median(gameCpu), bench::median(bareCpu),
+        bench::median(gameCpu) / bench::median(bareCpu));
   } catch (const std::exception& error) {
     std::fprintf(stderr, "start_bench: %s\n", error.what());
     std::filesystem::remove_all(folder);

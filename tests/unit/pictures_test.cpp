@@ -5,7 +5,8 @@
 // Checks the committed pictures and icons against what the game needs from
 // them: the sizes and formats the window loads, pure white as the colour key
 // in every bitmap, figures kept inside the part of each picture the window
-// shows, and the background JPEG's baseline form and 96 dpi density.
+// shows, and the background JPEG's baseline form and 96 dpi density. The
+// twice-size set for scaled displays is checked against the normal one.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,8 @@
 #include <vector>
 
 #include <jpeglib.h>
+
+#include <QImage>
 
 #ifndef CARROTS_ASSET_DIR
 #error "CARROTS_ASSET_DIR must name the assets folder"
@@ -125,6 +128,7 @@ struct BitmapCase {
   int height;
   int bits;
   Shown shown;
+  bool doubleIsShownPartOnly = false;  // the twice-size copy holds only what is shown
 };
 
 void PrintTo(const BitmapCase& c, std::ostream* os) {
@@ -133,7 +137,7 @@ void PrintTo(const BitmapCase& c, std::ostream* os) {
 
 const BitmapCase kBitmaps[] = {
     // The title carrot's element starts 8 pixels left of the window and is 377 x 737.
-    {"title-carrot.bmp", 862, 747, 24, {8, 377, 737}},
+    {"title-carrot.bmp", 862, 747, 24, {8, 377, 737}, true},
     // The first bunnies show 161 columns; the bunnies of lane 4 show 137 rows.
     {"bunny.bmp", 168, 141, 24, {0, 161, 137}},
     {"shot.bmp", 112, 38, 8, {0, 105, 38}},
@@ -209,6 +213,45 @@ TEST_P(BitmapTest, FigureLiesInsideTheShownPartOnWhite) {
   EXPECT_EQ(outside, 0);
   // A blank picture would pass the test above; the figure must fill a good part of it.
   EXPECT_GT(figure_pixels, c.width * c.height / 10) << c.file << " looks empty";
+}
+
+// The twice-size copy: a PNG of exactly twice the size whose alpha channel is the
+// figure's own soft outline, with the figure in twice the shown part.
+TEST_P(BitmapTest, HasATwiceSizeCopyWithSoftTransparencyInsideTheShownPart) {
+  const BitmapCase& c = GetParam();
+  const std::string stem = std::string(c.file).substr(0, std::string(c.file).rfind('.'));
+  const Bytes png = ReadAsset("2x/" + stem + ".png");
+  ASSERT_GE(png.size(), 26u) << stem;
+  // Cut to the shown part, the copy keeps the picture's top-left corner.
+  const QSize size = c.doubleIsShownPartOnly ? QSize(2 * c.shown.right, 2 * c.shown.bottom)
+                                             : QSize(2 * c.width, 2 * c.height);
+  EXPECT_EQ(std::string(png.begin() + 12, png.begin() + 16), "IHDR");
+  EXPECT_EQ(U32BigEndian(png, 16), static_cast<std::uint32_t>(size.width()));
+  EXPECT_EQ(U32BigEndian(png, 20), static_cast<std::uint32_t>(size.height()));
+  EXPECT_EQ(png.at(24), 8) << "bits per sample";
+  EXPECT_EQ(png.at(25), 6) << "colour type: RGB with alpha";
+
+  const QImage image = QImage::fromData(png.data(), static_cast<int>(png.size()), "PNG")
+                           .convertToFormat(QImage::Format_ARGB32);
+  ASSERT_EQ(image.size(), size);
+  EXPECT_EQ(qAlpha(image.pixel(0, image.height() - 1)), 0) << "bottom-left corner";
+  int figure = 0;
+  int soft = 0;
+  int outside = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const int alpha = qAlpha(image.pixel(x, y));
+      if (alpha == 0) continue;
+      ++figure;
+      if (alpha < 255) ++soft;
+      const bool shown = x >= 2 * c.shown.left && x < 2 * c.shown.right && y < 2 * c.shown.bottom;
+      if (!shown) ++outside;
+    }
+  }
+  EXPECT_EQ(outside, 0) << "figure pixels outside twice the shown part";
+  EXPECT_GT(figure, image.width() * image.height() / 10) << "looks empty";
+  // A figure rendered on a key colour would have no pixel between in and out.
+  EXPECT_GT(soft, image.width() + image.height()) << "soft outline pixels";
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, BitmapTest, testing::ValuesIn(kBitmaps),
@@ -324,6 +367,21 @@ TEST(BackgroundJpeg, IsBaselineThreeComponentsEightBitsAt96Dpi) {
     EXPECT_GT(grass.g, grass.r) << "hill";
     EXPECT_GT(grass.g, grass.b) << "hill";
   }
+}
+
+TEST(BackgroundJpeg, HasATwiceSizeBaselineCopyAt192Dpi) {
+  const Bytes bytes = ReadAsset("2x/background.jpg");
+  ASSERT_FALSE(bytes.empty());
+  JpegFacts jpeg;
+  std::string error;
+  ASSERT_TRUE(ReadJpeg(bytes, &jpeg, &error)) << "libjpeg: " << error;
+  EXPECT_EQ(jpeg.width, 2416u);
+  EXPECT_EQ(jpeg.height, 1496u);
+  EXPECT_FALSE(jpeg.progressive);
+  EXPECT_EQ(jpeg.components, 3);
+  EXPECT_EQ(jpeg.x_density, 192);
+  EXPECT_GT(jpeg.top_left.b, jpeg.top_left.r) << "sky";
+  EXPECT_GT(jpeg.bottom_left.g, jpeg.bottom_left.b) << "hill";
 }
 
 TEST(ProgramIcon, HasA32By32SixteenColourImage) {

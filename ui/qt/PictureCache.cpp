@@ -6,9 +6,17 @@
 
 #include <jpeglib.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <future>
+#include <memory>
+
+#include "ui/qt/DeviceGrid.h"
 
 namespace ui::qt {
 namespace {
@@ -62,20 +70,56 @@ class JpegDecoder {
   ErrorExit error_{};
 };
 
-QImage load(const std::string& name) {
-  const QString path = picturePath(name);
-  if (name.ends_with(".jpg")) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return decodeJpeg(file.readAll());
-  }
-  return QImage(path).convertToFormat(QImage::Format_RGB32);
+bool isJpeg(const std::string& name) {
+  return name.ends_with(".jpg");
+}
+
+QImage loadJpeg(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return decodeJpeg(file.readAll());
+}
+
+// A picture file in the form it is drawn from: the bitmaps and JPEGs opaque, the PNGs'
+// alpha premultiplied. Null when there is no such file.
+QImage decodeFile(const QString& path) {
+  if (path.endsWith(QLatin1String(".jpg"))) return loadJpeg(path);
+  QImage image(path);
+  image.convertTo(path.endsWith(QLatin1String(".png")) ? QImage::Format_ARGB32_Premultiplied
+                                                       : QImage::Format_RGB32);
+  return image;
+}
+
+// Above 100 % the twice-size set is drawn from, where a picture has a copy there.
+bool usesDoubleSize(double ratio) {
+  return ratio > 1.0;
+}
+
+// A figure's soft alpha is its transparency; drawn opaque it stands on white, the backdrop
+// of the normal set's bitmaps.
+QImage onWhite(const QImage& image) {
+  if (!image.hasAlphaChannel()) return image;
+  QImage opaque(image.size(), QImage::Format_RGB32);
+  opaque.fill(Qt::white);
+  QPainter(&opaque).drawImage(0, 0, image);
+  return opaque;
+}
+
+QImage smoothlyScaled(const QImage& image, const QSize& size) {
+  if (image.isNull() || image.size() == size) return image;
+  return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 }  // namespace
 
 QString picturePath(const std::string& name) {
   return QStringLiteral(":/pictures/") + QString::fromStdString(name);
+}
+
+QString doubleSizePicturePath(const std::string& name) {
+  const std::string stem = name.substr(0, name.rfind('.'));
+  return QStringLiteral(":/pictures/2x/") + QString::fromStdString(stem) +
+         (isJpeg(name) ? QStringLiteral(".jpg") : QStringLiteral(".png"));
 }
 
 QImage decodeJpeg(const QByteArray& data) {
@@ -103,11 +147,87 @@ QImage colourKeyed(const QImage& source) {
   return keyed;
 }
 
-const QImage& PictureCache::picture(const std::string& name, bool transparent) {
+void PictureCache::decodeAhead(double ratio) {
+  setRatio(ratio);
+  const QString folder =
+      usesDoubleSize(ratio) ? QStringLiteral(":/pictures/2x") : QStringLiteral(":/pictures");
+  // Two threads, largest files first, so that the first frame's two large pictures, the
+  // background and the title carrot, decode side by side.
+  std::vector<std::pair<QString, std::promise<QImage>>> files;
+  const std::lock_guard lock(aheadLock_);
+  for (const QFileInfo& file :
+       QDir(folder).entryInfoList({"*.bmp", "*.jpg", "*.png"}, QDir::Files, QDir::Size)) {
+    if (ahead_.contains(file.filePath())) continue;
+    files.emplace_back(file.filePath(), std::promise<QImage>());
+    ahead_.emplace(file.filePath(), files.back().second.get_future());
+  }
+  auto shared = std::make_shared<decltype(files)>(std::move(files));
+  for (std::size_t first = 0; first < decoding_.size(); ++first) {
+    decoding_[first] = std::async(std::launch::async, [shared, first, step = decoding_.size()] {
+      for (std::size_t i = first; i < shared->size(); i += step)
+        (*shared)[i].second.set_value(decodeFile((*shared)[i].first));
+    });
+  }
+}
+
+void PictureCache::setRatio(double ratio) {
+  if (ratio == ratio_) return;
+  ratio_ = ratio;
+  opaque_.clear();
+  keyed_.clear();
+  for (auto& thread : decoding_)  // what they decode was for another ratio
+    if (thread.valid()) thread.wait();
+  const std::lock_guard lock(aheadLock_);
+  ahead_.clear();
+}
+
+const PreparedPicture& PictureCache::picture(const std::string& name, bool transparent) {
   auto& cache = transparent ? keyed_ : opaque_;
   if (auto found = cache.find(name); found != cache.end()) return found->second;
-  QImage image = transparent ? colourKeyed(load(name)) : load(name);
-  return cache.emplace(name, std::move(image)).first->second;
+  return cache.emplace(name, prepare(name, transparent)).first->second;
+}
+
+void PictureCache::prepareTogether(const std::vector<std::pair<std::string, bool>>& pictures) {
+  std::vector<std::pair<const std::pair<std::string, bool>*, std::future<PreparedPicture>>> pending;
+  for (const auto& wanted : pictures) {
+    if ((wanted.second ? keyed_ : opaque_).contains(wanted.first)) continue;
+    const bool asked = std::any_of(pending.begin(), pending.end(),
+                                   [&](const auto& p) { return *p.first == wanted; });
+    if (asked) continue;
+    pending.emplace_back(&wanted, std::async(std::launch::async, [this, &wanted] {
+      return prepare(wanted.first, wanted.second);
+    }));
+  }
+  for (auto& [wanted, prepared] : pending)
+    (wanted->second ? keyed_ : opaque_).emplace(wanted->first, prepared.get());
+}
+
+QImage PictureCache::decoded(const QString& path) {
+  std::future<QImage> ahead;
+  {
+    const std::lock_guard lock(aheadLock_);
+    if (auto found = ahead_.find(path); found != ahead_.end()) {
+      ahead = std::move(found->second);
+      ahead_.erase(found);
+    }
+  }
+  return ahead.valid() ? ahead.get() : decodeFile(path);
+}
+
+PreparedPicture PictureCache::prepare(const std::string& name, bool transparent) {
+  const DeviceGrid grid(ratio_);
+  if (usesDoubleSize(ratio_)) {
+    const QImage doubleSize = decoded(doubleSizePicturePath(name));
+    if (!doubleSize.isNull()) {
+      const QSize size = doubleSize.size() / 2;
+      return {
+          smoothlyScaled(transparent ? doubleSize : onWhite(doubleSize), grid.coveringSize(size)),
+          size};
+    }
+  }
+  const QImage image = decoded(picturePath(name));
+  return {smoothlyScaled(transparent ? colourKeyed(image) : image, grid.coveringSize(image.size())),
+          image.size()};
 }
 
 }  // namespace ui::qt

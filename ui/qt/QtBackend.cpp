@@ -61,6 +61,9 @@ struct QtBackend::Impl {
                       : std::nullopt),
         application(argc, argv) {
     QGuiApplication::setDesktopFileName("io.github.carrots");  // Wayland finds the icon by it
+    // The pictures decode while the game builds its window.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+      pictures.decodeAhead(screen->devicePixelRatio());
     clock.start();
     sinceFrame.start();
     pumpWake.setSingleShot(true);
@@ -75,6 +78,7 @@ struct QtBackend::Impl {
   std::optional<WindowPlacement> placement;
   QApplication application;
   FontCatalog fonts;
+  PictureCache pictures;
   Form* form = nullptr;
   std::unique_ptr<WindowWidget> window;
   std::unordered_map<TTimer*, std::unique_ptr<QTimer>> timers;
@@ -136,7 +140,7 @@ QtBackend::~QtBackend() = default;
 void QtBackend::attach(Form& form) {
   detach();
   impl_->form = &form;
-  impl_->window = std::make_unique<WindowWidget>(form, impl_->fonts);
+  impl_->window = std::make_unique<WindowWidget>(form, impl_->fonts, impl_->pictures);
   const auto& properties = form.properties();
   impl_->window->setWindowIcon(QIcon(picturePath(properties.icon)));
   if (impl_->placement) {

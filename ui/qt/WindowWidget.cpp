@@ -12,6 +12,7 @@
 #include <QPainterPath>
 #include <QScrollBar>
 #include <QTextDocument>
+#include <QTransform>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -31,11 +32,6 @@ namespace {
 
 const QColor kWindowedBackground(203, 228, 254);
 
-// Qt's raster engine hands a fill or copy of 96 rows or more to its thread pool, and on two
-// cores the hand-offs cost more than they save. Painted in bands of fewer rows, each under a
-// plain rectangular clip, every fill and copy stays on the painting thread.
-constexpr int kBandRows = 80;
-
 QString fromGameText(const std::string& text) {
   return QString::fromUtf8(utf8FromWindows1252(text));
 }
@@ -44,12 +40,25 @@ QRect toQRect(const Rect& r) {
   return {r.left, r.top, r.width, r.height};
 }
 
-// Draws the part of a picture placed at `origin` that lies inside both the element's
-// rectangle and the area being painted: a plain copy, no scaling and no clip.
-void blit(QPainter& painter, const QRect& element, const QRect& area, const QImage& image) {
-  const QRect shown = element.intersected(area).intersected(QRect(element.topLeft(), image.size()));
-  if (shown.isEmpty()) return;
-  painter.drawImage(shown.topLeft(), image, shown.translated(-element.topLeft()));
+// Qt's raster engine hands a fill or copy of about a hundred rows or more to its thread pool in
+// parts; on two cores those hand-offs cost more CPU than the copying itself, and at 200 %
+// nearly every copy is that tall. Bands of fewer rows are done on the painting thread.
+constexpr int kBandRows = 64;
+
+template <class Paint>
+void inBands(const QRect& rect, Paint paint) {
+  for (int top = rect.top(); top <= rect.bottom(); top += kBandRows)
+    paint(QRect(rect.left(), top, rect.width(), std::min(kBandRows, rect.bottom() + 1 - top)));
+}
+
+// Copies the part of a prepared image that lies inside both `shown` and the area being
+// painted, all in device pixels, the image's top-left corner at `origin`: no scaling.
+void blit(QPainter& painter, const QPoint& origin, const QRect& shown, const QRect& area,
+          const QImage& image) {
+  const QRect part = shown.intersected(area).intersected(QRect(origin, image.size()));
+  inBands(part, [&](const QRect& band) {
+    painter.drawImage(band.topLeft(), image, band.translated(-origin));
+  });
 }
 
 void drawPauseSign(QPainter& p, const QSize& size, const QColor& colour) {
@@ -86,7 +95,8 @@ void reportFirstFrame() {
 
 }  // namespace
 
-WindowWidget::WindowWidget(Form& form, const FontCatalog& fonts) : form_(form), fonts_(fonts) {
+WindowWidget::WindowWidget(Form& form, const FontCatalog& fonts, PictureCache& pictures)
+    : form_(form), fonts_(fonts), pictures_(pictures) {
   setAttribute(Qt::WA_OpaquePaintEvent);  // every paint fills its whole area itself
   setWindowTitle(QString::fromStdString(form.properties().caption));
   QFont windowFont = fonts.qfont(form.properties().font);
@@ -149,11 +159,18 @@ void WindowWidget::syncWindowed(Control& control) {
   syncing_ = false;
 }
 
-QImage WindowWidget::renderLabel(const TLabel& label) const {
+QImage WindowWidget::renderLabel(const TLabel& label, const QRect& device,
+                                 const DeviceGrid& grid) const {
   const QSize size(label.Width(), label.Height());
-  QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+  QImage image(device.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter p(&image);
+  // The text is laid out in window pixels and drawn at the device's resolution, from where
+  // the label's corner truly lies, so that its glyphs scale with the window and none reaches
+  // past the label's rounded edges.
+  p.translate(label.Left() * grid.ratio() - device.left(),
+              label.Top() * grid.ratio() - device.top());
+  p.scale(grid.ratio(), grid.ratio());
   const QColor colour = fonts_.color(label.font().color, palette());
   switch (fonts_.substituteSymbol(label.font())) {
     case FontCatalog::Symbol::Pause:
@@ -173,12 +190,12 @@ QImage WindowWidget::renderLabel(const TLabel& label) const {
   return image;
 }
 
-const QImage& WindowWidget::labelImage(const TLabel& label) {
+const QImage& WindowWidget::labelImage(const TLabel& label, const QRect& device,
+                                       const DeviceGrid& grid) {
   auto& cached = labelImages_[&label];
   if (cached.image.isNull() || cached.caption != label.Caption() ||
-      !(cached.font == label.font()) ||
-      cached.image.size() != QSize(label.Width(), label.Height()).expandedTo(QSize(1, 1))) {
-    cached = {label.Caption(), label.font(), renderLabel(label)};
+      !(cached.font == label.font()) || cached.device != device) {
+    cached = {label.Caption(), label.font(), device, renderLabel(label, device, grid)};
   }
   return cached.image;
 }
@@ -215,51 +232,76 @@ void WindowWidget::updateGameArea(const QRegion& region) {
 }
 
 QPoint WindowWidget::gamePoint(const QMouseEvent& event) const {
-  return fit_ ? fit_->toGame(event.position()) : event.position().toPoint();
+  if (fit_) return fit_->toGame(event.position());
+  const DeviceGrid grid(devicePixelRatioF());
+  return {grid.logicalAt(event.position().x()), grid.logicalAt(event.position().y())};
 }
 
 void WindowWidget::paintEvent(QPaintEvent* event) {
+  // Drawn smaller to fit, the game is painted at its own pixels into a frame of full size.
+  const DeviceGrid grid(fit_ ? 1.0 : devicePixelRatioF());
+  if (grid.ratio() != preparedRatio_) {
+    preparedRatio_ = grid.ratio();
+    pictures_.setRatio(grid.ratio());
+    labelImages_.clear();
+    prepareShownPictures();
+  }
   if (fit_) {
-    fit_->paint(*this, event->region(),
-                [this](QPainter& painter, const QRect& area) { paintInBands(painter, area); });
+    fit_->paint(*this, event->region(), [this, &grid](QPainter& painter, const QRect& area) {
+      paintArea(painter, area, grid);
+    });
     reportFirstFrame();
     return;
   }
   QPainter painter(this);
-  for (const QRect& area : event->region()) paintInBands(painter, area);
+  // Draw in device pixels, so that the prepared pictures and labels are copied as they are.
+  // Qt's painter scales by the ratio, but never below 1, so undo whatever scale it applies.
+  const QTransform toDevice = painter.deviceTransform();
+  if (toDevice.m11() != 1.0 || toDevice.m22() != 1.0)
+    painter.setWorldTransform(QTransform::fromScale(1.0 / toDevice.m11(), 1.0 / toDevice.m22()));
+  for (const QRect& area : event->region()) paintArea(painter, area, grid);
   reportFirstFrame();
 }
 
-void WindowWidget::paintInBands(QPainter& painter, const QRect& area) {
-  for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
-    const QRect band(area.left(), top, area.width(), std::min(kBandRows, area.bottom() - top + 1));
-    painter.setClipRect(band);
-    paintArea(painter, band);
-  }
+void WindowWidget::prepareShownPictures() {
+  std::vector<std::pair<std::string, bool>> shown;
+  for (const Control* control : form_.controls())
+    if (control->Visible() && control->kind() == Control::Kind::Image) {
+      const auto* image = static_cast<const TImage*>(control);
+      shown.emplace_back(image->picture(), image->Transparent());
+    }
+  pictures_.prepareTogether(shown);
 }
 
-void WindowWidget::paintArea(QPainter& painter, const QRect& area) {
+void WindowWidget::paintArea(QPainter& painter, const QRect& area, const DeviceGrid& grid) {
   const std::vector<const Control*> shown =
       form_.paintList({area.x(), area.y(), area.width(), area.height()});
+  const QRect deviceArea = grid.rect(area);
+  // The part of an image element its picture covers, in device pixels.
+  const auto pictureShown = [&grid](const QRect& element, const PreparedPicture& picture) {
+    return grid.rect(element.intersected(QRect(element.topLeft(), picture.size)));
+  };
   // The window colour shows only where the background picture leaves room.
-  QRegion uncovered(area);
+  QRegion uncovered(deviceArea);
   if (!shown.empty() && shown.front()->kind() == Control::Kind::Image) {
     const auto* first = static_cast<const TImage*>(shown.front());
-    if (!first->Transparent()) {
-      const QImage& picture = pictures_.picture(first->picture(), false);
-      const QRect element = toQRect(first->bounds());
-      uncovered -= element.intersected(QRect(element.topLeft(), picture.size()));
-    }
+    if (!first->Transparent())
+      uncovered -=
+          pictureShown(toQRect(first->bounds()), pictures_.picture(first->picture(), false));
   }
   const QColor windowColour = fonts_.color(form_.properties().color, palette());
-  for (const QRect& r : uncovered) painter.fillRect(r, windowColour);
+  for (const QRect& r : uncovered)
+    inBands(r, [&](const QRect& band) { painter.fillRect(band, windowColour); });
   for (const Control* control : shown) {
     const QRect element = toQRect(control->bounds());
+    const QRect device = grid.rect(element);
     if (control->kind() == Control::Kind::Image) {
       const auto* image = static_cast<const TImage*>(control);
-      blit(painter, element, area, pictures_.picture(image->picture(), image->Transparent()));
+      const PreparedPicture& picture = pictures_.picture(image->picture(), image->Transparent());
+      blit(painter, device.topLeft(), pictureShown(element, picture), deviceArea, picture.image);
     } else if (control->kind() == Control::Kind::Label) {
-      blit(painter, element, area, labelImage(*static_cast<const TLabel*>(control)));
+      blit(painter, device.topLeft(), device, deviceArea,
+           labelImage(*static_cast<const TLabel*>(control), device, grid));
     }
   }
 }

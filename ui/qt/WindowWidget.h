@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "ui/Form.h"
+#include "ui/qt/DeviceGrid.h"
 #include "ui/qt/FitCanvas.h"
 #include "ui/qt/FontCatalog.h"
 #include "ui/qt/PictureCache.h"
@@ -26,12 +27,13 @@ namespace ui::qt {
 class MemoBox;
 
 // The game window. It fills what needs repainting with the window colour and draws the
-// visible pictures and labels over it in definition order, each cut to its own rectangle;
+// visible pictures and labels over it in definition order, each cut to its own rectangle,
+// at the device's resolution with pictures and texts prepared once per display scale;
 // the memo and tick boxes are child widgets above them all. Mouse presses on the painted
 // part go through the form's click routing.
 class WindowWidget : public QWidget {
  public:
-  WindowWidget(Form& form, const FontCatalog& fonts);
+  WindowWidget(Form& form, const FontCatalog& fonts, PictureCache& pictures);
 
   // Brings a windowed element's widget in line with the element.
   void syncWindowed(Control& control);
@@ -50,25 +52,29 @@ class WindowWidget : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // A label's text prepared for the device pixels `device` it covers.
   struct LabelImage {
     std::string caption;
     ui::Font font;
+    QRect device;
     QImage image;
   };
 
-  // Paints one rectangle of a frame: window colour, then pictures and labels over it.
-  void paintArea(QPainter& painter, const QRect& area);
-  // The same, a band of rows at a time, each under a plain rectangular clip.
-  void paintInBands(QPainter& painter, const QRect& area);
-  const QImage& labelImage(const TLabel& label);
-  QImage renderLabel(const TLabel& label) const;
+  // Paints one rectangle of a frame, given in window pixels: window colour, then pictures
+  // and labels over it, each cut to its element's device pixels.
+  void paintArea(QPainter& painter, const QRect& area, const DeviceGrid& grid);
+  // Prepares the pictures of every shown image element at once, for the first frame at a scale.
+  void prepareShownPictures();
+  const QImage& labelImage(const TLabel& label, const QRect& device, const DeviceGrid& grid);
+  QImage renderLabel(const TLabel& label, const QRect& device, const DeviceGrid& grid) const;
   void createWindowedWidgets();
   QWidget* windowedWidget(const Control& control) const;
   QPoint gamePoint(const QMouseEvent& event) const;
 
   Form& form_;
   const FontCatalog& fonts_;
-  PictureCache pictures_;
+  PictureCache& pictures_;
+  double preparedRatio_ = 0.0;  // the scale pictures and labels are prepared for; none yet
   std::unordered_map<const TLabel*, LabelImage> labelImages_;
   std::unordered_map<const Control*, MemoBox*> memos_;
   std::unordered_map<const Control*, QCheckBox*> checkBoxes_;

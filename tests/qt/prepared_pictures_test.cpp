@@ -1,0 +1,174 @@
+// SPDX-FileCopyrightText: 2026 The carrots developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// How window pixels map to device pixels at a display scale, and the pictures prepared for
+// each scale: no window needed, any ratio in one process.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QRect>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ui/qt/DeviceGrid.h"
+#include "ui/qt/PictureCache.h"
+
+namespace {
+
+using ui::qt::DeviceGrid;
+
+const double kRatios[] = {0.75, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
+
+TEST(DeviceGrid, EveryDevicePixelBelongsToTheOneWindowPixelWhoseEdgesHoldIt) {
+  for (const double ratio : kRatios) {
+    SCOPED_TRACE(ratio);
+    const DeviceGrid grid(ratio);
+    for (int device = -40; device < 600; ++device) {
+      // The platform reports a device pixel's position divided by the ratio.
+      const int logical = grid.logicalAt(device / ratio);
+      EXPECT_LE(grid.edge(logical), device) << device;
+      EXPECT_GT(grid.edge(logical + 1), device) << device;
+    }
+  }
+}
+
+TEST(DeviceGrid, EdgesRoundHalfUpAsQtRoundsARepaintsClipAndStayInOrderBelowZero) {
+  struct Case {
+    double ratio;
+    int logical;
+    int device;
+  };
+  const Case cases[] = {
+      {1.0, 161, 161}, {1.5, 161, 242}, {1.5, 1, 2},  {1.5, -8, -12}, {1.5, -1, -1},
+      {1.25, 1, 1},    {1.25, 2, 3},    {0.75, 2, 2}, {0.75, 1, 1},   {2.0, 377, 754},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DeviceGrid(c.ratio).edge(c.logical), c.device) << c.ratio << " " << c.logical;
+    // Qt's own rounding, which a repaint's clip goes through; a clip is never negative.
+    if (c.logical >= 0) {
+      EXPECT_EQ(c.device, qRound(c.logical * c.ratio)) << c.ratio << " " << c.logical;
+    }
+  }
+  // A rectangle's device pixels run from its left edge to the edge after its last pixel.
+  EXPECT_EQ(DeviceGrid(1.5).rect(QRect(1064, 0, 161, 145)), QRect(1596, 0, 242, 218));
+  EXPECT_EQ(DeviceGrid(1.0).rect(QRect(-8, 3, 377, 737)), QRect(-8, 3, 377, 737));
+}
+
+TEST(DeviceGrid, APictureIsPreparedLargeEnoughToCoverItsRectangleWhereverItLies) {
+  for (const double ratio : kRatios) {
+    SCOPED_TRACE(ratio);
+    const DeviceGrid grid(ratio);
+    for (const QSize size : {QSize(168, 141), QSize(105, 41), QSize(10, 10), QSize(1208, 748)}) {
+      const QSize covering = grid.coveringSize(size);
+      EXPECT_LE(covering.width(), std::ceil(size.width() * ratio) + 0.0);
+      for (int left = -9; left < 9; ++left)
+        EXPECT_LE(grid.rect(QRect(QPoint(left, left), size)).width(), covering.width());
+    }
+  }
+  EXPECT_EQ(DeviceGrid(1.1).coveringSize(QSize(10, 20)), QSize(11, 22));
+}
+
+int countAlpha(const QImage& image, bool (*test)(int)) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) n += test(qAlpha(image.pixel(x, y))) ? 1 : 0;
+  return n;
+}
+
+bool isSoft(int alpha) {
+  return alpha > 0 && alpha < 255;
+}
+
+TEST(PreparedPictures, ComeAtTheDeviceSizeForEachRatioWithTheirSizeInWindowPixels) {
+  struct Case {
+    double ratio;
+    QSize bunny;       // device pixels of the bunny
+    QSize background;  // device pixels of the background
+    bool softEdges;    // the bunny's outline blends into what lies behind it
+  };
+  const Case cases[] = {
+      {1.0, {168, 141}, {1208, 748}, false}, {2.0, {336, 282}, {2416, 1496}, true},
+      {1.5, {252, 212}, {1812, 1122}, true}, {1.25, {210, 177}, {1510, 935}, true},
+      {0.75, {126, 106}, {906, 561}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ratio);
+    ui::qt::PictureCache cache;
+    cache.setRatio(c.ratio);
+    const ui::qt::PreparedPicture& bunny = cache.picture("bunny.bmp", true);
+    EXPECT_EQ(bunny.size, QSize(168, 141));
+    EXPECT_EQ(bunny.image.size(), c.bunny);
+    EXPECT_EQ(qAlpha(bunny.image.pixel(0, bunny.image.height() - 1)), 0);
+    EXPECT_GT(countAlpha(bunny.image, [](int a) { return a == 255; }), bunny.image.width() * 10);
+    const int soft = countAlpha(bunny.image, isSoft);
+    if (c.softEdges) {
+      EXPECT_GT(soft, bunny.image.width());
+    } else {
+      EXPECT_EQ(soft, 0) << "at 100 % the colour key leaves every pixel in or out";
+    }
+
+    const ui::qt::PreparedPicture& background = cache.picture("background.jpg", false);
+    EXPECT_EQ(background.size, QSize(1208, 748));
+    EXPECT_EQ(background.image.size(), c.background);
+    EXPECT_FALSE(background.image.hasAlphaChannel());
+  }
+}
+
+TEST(PreparedPictures, AreMadeOncePerRatioAndAgainWhenTheRatioChanges) {
+  ui::qt::PictureCache cache;
+  cache.setRatio(1.5);
+  const qint64 first = cache.picture("cannon.bmp", true).image.cacheKey();
+  EXPECT_EQ(cache.picture("cannon.bmp", true).image.cacheKey(), first);
+  cache.setRatio(1.5);
+  EXPECT_EQ(cache.picture("cannon.bmp", true).image.cacheKey(), first);
+  cache.setRatio(2.0);
+  EXPECT_NE(cache.picture("cannon.bmp", true).image.cacheKey(), first);
+  EXPECT_EQ(cache.picture("cannon.bmp", true).image.size(), QSize(344, 254));
+}
+
+TEST(PreparedPictures, DecodedAheadAndPreparedTogetherTheyAreWhatOneByOneGives) {
+  const std::vector<std::pair<std::string, bool>> shown = {{"background.jpg", false},
+                                                           {"title-carrot.bmp", true},
+                                                           {"bunny.bmp", true},
+                                                           {"bunny.bmp", true},
+                                                           {"splash.bmp", false}};
+  for (const double ratio : {1.0, 1.5, 2.0}) {
+    SCOPED_TRACE(ratio);
+    ui::qt::PictureCache together;
+    together.decodeAhead(ratio);
+    together.prepareTogether(shown);
+    ui::qt::PictureCache oneByOne;
+    oneByOne.setRatio(ratio);
+    for (const auto& [name, transparent] : shown) {
+      const qint64 prepared = together.picture(name, transparent).image.cacheKey();
+      EXPECT_EQ(together.picture(name, transparent).image,
+                oneByOne.picture(name, transparent).image)
+          << name;
+      EXPECT_EQ(together.picture(name, transparent).image.cacheKey(), prepared)
+          << name << " prepared a second time";
+    }
+  }
+}
+
+TEST(PreparedPictures, AFigureDrawnOpaqueAboveOneStandsOnWhite) {
+  ui::qt::PictureCache cache;
+  cache.setRatio(2.0);
+  const QImage& opaque = cache.picture("splash.bmp", false).image;
+  EXPECT_FALSE(opaque.hasAlphaChannel());
+  EXPECT_EQ(opaque.pixel(0, opaque.height() - 1), qRgb(255, 255, 255));
+  const QImage& keyed = cache.picture("splash.bmp", true).image;
+  EXPECT_EQ(qAlpha(keyed.pixel(0, keyed.height() - 1)), 0);
+}
+
+TEST(PreparedPictures, APictureWithoutATwiceSizeCopyIsItselfScaledSmoothly) {
+  ui::qt::PictureCache cache;
+  cache.setRatio(2.0);
+  const ui::qt::PreparedPicture& icon = cache.picture("carrots.ico", true);
+  EXPECT_EQ(icon.size, QSize(32, 32));
+  EXPECT_EQ(icon.image.size(), QSize(64, 64));
+}
+
+}  // namespace
