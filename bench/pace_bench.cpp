@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The game's pace in a busy game on the real window: every timer's ticks per second, the
-// longest gap between two ticks of one timer, the CPU share and the peak memory.
+// longest gap between two ticks of one timer, the CPU share of the game and of the X server,
+// and the peak memory.
 //   pace_bench [--seconds N] [--bare-window PATH] [Qt options]
 // A script plays: it starts the game, keeps all eight bunnies walking with the play symbol,
 // fires the four cannons in turn, and answers any name prompt with Cancel and plays on.
@@ -17,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,7 @@
 #include "bench/ProcessStats.h"
 #include "bench/RecordingBackend.h"
 #include "bench/TickLog.h"
+#include "bench/XServerCpu.h"
 #include "ui/qt/DesktopBell.h"
 #include "ui/qt/QtBackend.h"
 
@@ -90,6 +93,7 @@ struct Load {
 struct Summary {
   double seconds = 0;
   double cpuSeconds = 0;
+  double xServerCpuSeconds = -1;  // below 0: the X server was not found
   long beepsAtStart = 0;
   long beepsAtEnd = 0;
   long paints = 0;
@@ -151,8 +155,13 @@ void printSummary(const Summary& s, const Load& load, double peakMb, double fitS
   std::printf("  frames: %.1f paints per second, each %.0f %% of the window on average\n",
               static_cast<double>(s.paints) / s.seconds,
               100.0 * s.paintedPixels / std::max(1L, s.paints) / windowPixels);
-  std::printf("  CPU share: %.1f %% of one core (target < 15 %%)\n",
+  std::printf("  CPU share: %.1f %% of one core (target < 8 %%)\n",
               100.0 * s.cpuSeconds / s.seconds);
+  if (s.xServerCpuSeconds >= 0)
+    std::printf("  X server CPU share: %.1f %% of one core (work moved there is no saving)\n",
+                100.0 * s.xServerCpuSeconds / s.seconds);
+  else
+    std::printf("  X server CPU share: not seen (no local X server)\n");
   std::printf("  peak resident memory through the game: %.1f MB\n", peakMb);
 }
 
@@ -186,6 +195,8 @@ int main(int argc, char** argv) {
   Summary summary;
   std::int64_t measureFrom = 0;
   double cpuFrom = 0;
+  const std::optional<pid_t> xServer = bench::localXServer();
+  double xServerCpuFrom = 0;
 
   auto startPlaying = [&] {
     if (form.continueLabel->Visible())
@@ -245,6 +256,7 @@ int main(int argc, char** argv) {
     load = Load{};
     measureFrom = bench::monotonicNs();
     cpuFrom = bench::cpuSeconds();
+    if (xServer) xServerCpuFrom = bench::processCpuSeconds(*xServer);
     summary.beepsAtStart = recording.beeps();
     paintCounter.paints = 0;
     paintCounter.pixels = 0;
@@ -252,6 +264,7 @@ int main(int argc, char** argv) {
   QTimer::singleShot(300 + kWarmUpMs + options.seconds * 1000, [&] {
     const std::int64_t measureTo = bench::monotonicNs();
     summary.cpuSeconds = bench::cpuSeconds() - cpuFrom;
+    if (xServer) summary.xServerCpuSeconds = bench::processCpuSeconds(*xServer) - xServerCpuFrom;
     summary.seconds = static_cast<double>(measureTo - measureFrom) / 1e9;
     summary.beepsAtEnd = recording.beeps();
     summary.paints = paintCounter.paints;

@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "scores/ScoreReader.h"
+
 namespace carrots {
 
-// The score table that the score board reads and sorts: a row per record of
-// name, time and kills as text.
-using ScoreRow = std::vector<std::string>;
-using ScoreTable = std::vector<ScoreRow>;
+// The score table that the score board is built from: the records in file order, each
+// with its name, time and kills. The board's lines are written from it in one go, so it
+// keeps the numbers rather than their texts: a million records take 40 MB, not 140.
+using ScoreTable = std::vector<ScoreRecord>;
 
 // The game's own state beside what the elements hold (positions, visibility, timers) and
 // what the lanes hold (release times, hit counters). A fresh window starts from a fresh

@@ -9,19 +9,6 @@
 #include "scores/ScoreReader.h"
 
 namespace carrots {
-namespace {
-
-// One row per record in file order: name, time and kills as text. The kills are emptied
-// once the record's board line is written, as every row's line is by the time the board
-// shows.
-ScoreTable scoreTableOf(const std::vector<ScoreRecord>& records) {
-  ScoreTable table;
-  table.reserve(records.size());
-  for (const ScoreRecord& r : records) table.push_back({r.name, std::to_string(r.time), ""});
-  return table;
-}
-
-}  // namespace
 
 // A missing file or one without record lines is an empty score list, not an error: the
 // board shows empty, as after the scores were cleared.
@@ -32,9 +19,8 @@ void GameWindow::highscoresClicked() {
   exitLabel->Hide();
   backLabel->Show();
   continueLabel->Hide();
-  const std::vector<ScoreRecord> records = ReadScoreRecords();
-  vars.scoreTable = scoreTableOf(records);
-  boardText->setLines(BoardLines(records));
+  vars.scoreTable = ReadScoreRecords();
+  boardText->setLines(BoardLines(vars.scoreTable));
   boardText->Show();
   boardHeading->Show();
 }

@@ -107,12 +107,16 @@ void ScoreReader::skipLine() {
 }
 
 std::int64_t ScoreReader::countLines() {
-  std::int64_t lines = 0;
-  while (!eof()) {
-    ++lines;
-    skipLine();
+  std::int64_t lineEnds = 0;
+  bool unterminatedRest = false;
+  while (peek() >= 0) {
+    const char* from = buffer_.data() + pos_;
+    const char* to = buffer_.data() + end_;
+    lineEnds += std::count(from, to, '\n');
+    unterminatedRest = to[-1] != '\n';
+    pos_ = end_;
   }
-  return lines;
+  return lineEnds + (unterminatedRest ? 1 : 0);
 }
 
 void ScoreReader::rewind() {
@@ -137,7 +141,36 @@ std::optional<std::int32_t> ScoreReader::readInteger() {
   return ParseScoreInteger(run);
 }
 
+std::optional<ScoreRecord> ScoreReader::readRecordInBuffer() {
+  const char* const begin = buffer_.data() + pos_;
+  const auto* const lineEnd = static_cast<const char*>(std::memchr(begin, '\n', end_ - pos_));
+  if (lineEnd == nullptr) return std::nullopt;
+  const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= kLastBlank; };
+  const char* p = begin;
+  while (static_cast<std::size_t>(p - begin) < kNameLength && p != lineEnd &&
+         !(*p == '\r' && p + 1 == lineEnd))
+    ++p;
+  ScoreRecord record;
+  record.name.assign(begin, p);
+  std::optional<std::int32_t> numbers[2];
+  for (auto& number : numbers) {
+    while (p != lineEnd && isBlank(*p)) ++p;
+    if (p == lineEnd) return std::nullopt;  // the number comes from a later line
+    const char* const start = p;
+    while (!isBlank(*p) && static_cast<std::size_t>(p - start) < kMaxNumberLength) ++p;
+    number = ParseScoreInteger(std::string_view(start, static_cast<std::size_t>(p - start)));
+  }
+  pos_ = static_cast<std::size_t>(lineEnd - buffer_.data()) + 1;
+  if (!numbers[0] || !numbers[1]) RaiseInOutError(kInvalidNumericInput);
+  record.time = *numbers[0];
+  record.kills = *numbers[1];
+  return record;
+}
+
 ScoreRecord ScoreReader::ReadScoreRecord() {
+  if (peek() >= 0) {
+    if (std::optional<ScoreRecord> record = readRecordInBuffer()) return std::move(*record);
+  }
   ScoreRecord record;
   while (record.name.size() < kNameLength && peek() >= 0 && !atLineEnd()) {
     record.name.push_back(buffer_[pos_]);

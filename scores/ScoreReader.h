@@ -54,6 +54,9 @@ class ScoreReader {
   int peek(std::size_t ahead = 0);
   bool atLineEnd();
   std::optional<std::int32_t> readInteger();
+  // The record of a line that lies whole in the buffer with both numbers on it, read straight
+  // from the buffer; nothing, with nothing consumed, for any other line.
+  std::optional<ScoreRecord> readRecordInBuffer();
 
   static constexpr std::size_t kBufferSize = std::size_t{64} * 1024;  // bytes
 

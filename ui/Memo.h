@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,11 +27,19 @@ class TMemo : public Control {
   void clear();
   void setLines(std::vector<std::string> lines);
 
-  // The player's typing, as the backend reports it; the backend already shows it.
-  void linesEditedByUser(std::vector<std::string> lines) { lines_ = std::move(lines); }
+  // Counts the program's changes to the lines, so that a backend shows them again only when
+  // they changed. The player's typing does not count: the backend already shows it.
+  std::uint64_t revision() const { return revision_; }
+
+  // The player's typing, as the backend reports it: the `count` lines from `first` on became
+  // `replacement`. A board holds up to millions of lines, and a key touches one or two.
+  void linesEditedByUser(int first, int count, std::vector<std::string> replacement);
 
  private:
+  void changedByProgram();
+
   std::vector<std::string> lines_;
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace ui

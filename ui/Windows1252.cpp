@@ -61,6 +61,10 @@ std::string utf8FromWindows1252(std::string_view text) {
   return out;
 }
 
+char16_t utf16FromWindows1252(char byte) {
+  return static_cast<char16_t>(codePointOf(static_cast<unsigned char>(byte)));
+}
+
 std::string windows1252FromUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());

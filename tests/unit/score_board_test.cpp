@@ -79,9 +79,12 @@ TEST_F(ScoreBoard, ListsTheMostKillsFirstAndEqualKillsInFileOrder) {
                                   }));
   EXPECT_EQ(visibleNames(), kBoardScreen);
   EXPECT_TRUE(backend.messages.empty());
+  // The table keeps the records in file order; their kills live on in the board's lines.
   ASSERT_EQ(vars.scoreTable.size(), 4u);
-  EXPECT_EQ(vars.scoreTable[0], (carrots::ScoreRow{"A    ", "10", ""}));
-  EXPECT_EQ(vars.scoreTable[3], (carrots::ScoreRow{"D    ", "40", ""}));
+  EXPECT_EQ(vars.scoreTable[0].name, "A    ");
+  EXPECT_EQ(vars.scoreTable[0].time, 10);
+  EXPECT_EQ(vars.scoreTable[3].name, "D    ");
+  EXPECT_EQ(vars.scoreTable[3].time, 40);
 }
 
 TEST_F(ScoreBoard, ShowsTheExampleLineAndABlankLastLinePlacedByItsZeroKills) {
@@ -99,7 +102,7 @@ TEST_F(ScoreBoard, AMissingFileOrOneWithoutRecordLinesShowsTheEmptyBoard) {
   const std::optional<std::string> contents[] = {std::nullopt, "", "just one line", kHeadings};
   for (const auto& content : contents) {
     if (content) write(*content);
-    vars.scoreTable = {{"old", "1", "2"}};
+    vars.scoreTable = {{"old", 1, 2}};
     backend.messages.clear();
     clickOn(*f.highscoresLabel);
     EXPECT_EQ(visibleNames(), kBoardScreen) << content.value_or("(missing)");
@@ -314,7 +317,9 @@ TEST_F(ScoreBoard, AMillionBlankLinesGiveAMillionEmptyRecords) {
 
 // Every line against every line, then each record fills the first line that still holds
 // its kill count: the slow procedure whose result the board must give.
-std::vector<std::string> slowBoard(carrots::ScoreTable rows) {
+using TextRow = std::vector<std::string>;  // name, time and kills as text
+
+std::vector<std::string> slowBoard(std::vector<TextRow> rows) {
   const std::size_t m = rows.size();
   std::vector<std::string> lines;
   for (const auto& row : rows) lines.push_back(row[2]);
@@ -342,7 +347,7 @@ TEST_F(ScoreBoard, OrderMatchesTheSlowProcedureOnRandomFiles) {
     const int m = round < 2 ? round : static_cast<int>(random() % 40);
     const bool fewValues = round % 3 != 0;  // many equal kills
     std::string file = kHeadings;
-    carrots::ScoreTable rows;
+    std::vector<TextRow> rows;
     for (int r = 0; r < m; ++r) {
       std::string name;
       for (std::size_t k = random() % 6; k > 0; --k)

@@ -270,6 +270,45 @@ TEST_F(ScoreFile, OddRecordLinesReadByTheRules) {
   }
 }
 
+// A line that lies whole in the reader's buffer is read straight from it, any other by the
+// general rules: both must give the same records wherever the buffer's edge falls. The
+// buffer holds 64 KiB; a long first record puts its edge at each byte of the odd lines in turn.
+TEST_F(ScoreFile, RecordsReadTheSameWhereverTheReadingBufferEnds) {
+  const std::string odd = "abcde $1F 0x10\r\nTom   1234\r\n57 junk\r\nab\rcd 5 6\r\nab\n   5 6\n" +
+                          ("x     " + std::string(32, '0') + "9\r\n") +
+                          "n\x01\x02\x03\x04\x05\t7\x1f\x0b"
+                          "8\r\n" +
+                          tomLine();
+  constexpr std::size_t kBufferBytes = std::size_t{64} * 1024;
+  std::vector<ScoreRecord> first;
+  const std::string end = "q     1 2\r\nTom\r\n";
+  for (std::size_t shift = 0; shift <= odd.size() + end.size(); ++shift) {
+    std::string padding = "pad   1 2";
+    padding.append(kBufferBytes - kHeadings.size() - shift - padding.size() - 2, ' ');
+    write(kHeadings + padding + "\r\n" + odd + "bad   12 1x\r\n" + end);
+    std::vector<ScoreRecord> records;
+    // The bad line raises once skipped; the lines before it are read by then.
+    EXPECT_EQ(messageOf([&] { records = ReadScoreRecords(); }), "Invalid numeric input");
+    write(kHeadings + padding + "\r\n" + odd + end);
+    records = ReadScoreRecords();
+    if (shift == 0) {
+      first = records;
+      ASSERT_EQ(first.size(), 12u);  // one per line, the line taken by a kills count too
+      EXPECT_EQ(first[2].time, 1234);
+      EXPECT_EQ(first[2].kills, 57);
+      EXPECT_EQ(first[5].kills, 9);  // a number field ends after 32 characters
+      continue;
+    }
+    ASSERT_EQ(records.size(), first.size())
+        << "edge " << shift << " bytes before the odd lines' end";
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      EXPECT_EQ(records[i].name, first[i].name) << "shift " << shift << " #" << i;
+      EXPECT_EQ(records[i].time, first[i].time) << "shift " << shift << " #" << i;
+      EXPECT_EQ(records[i].kills, first[i].kills) << "shift " << shift << " #" << i;
+    }
+  }
+}
+
 TEST_F(ScoreFile, NoRecordsInAMissingFileOrOneOfFewerThanThreeLines) {
   EXPECT_TRUE(ReadScoreRecords().empty());
   EXPECT_FALSE(dir.exists(carrots::kScoreFileName));  // reading creates nothing

@@ -15,6 +15,7 @@
 #include <QRegion>
 #include <QScreen>
 #include <QTimer>
+#include <cmath>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -39,9 +40,16 @@ std::string toGameText(const QString& text) {
   return windows1252FromUtf8(text.toUtf8().toStdString());
 }
 
-constexpr int kFramePeriodMs = 10;  // the game's tick
+constexpr double kFallbackRefreshHz = 60;
 constexpr std::size_t kMaxDirtyRects = 16;
 constexpr int kPumpSleepMs = 1;  // longest sleep of an idle event pump
+
+// The time between two refreshes of the screen, rounded up to whole milliseconds.
+int framePeriodMs(const QScreen* screen) {
+  double hz = screen != nullptr ? screen->refreshRate() : 0;
+  if (!(hz >= 1 && hz <= 1000)) hz = kFallbackRefreshHz;
+  return static_cast<int>(std::ceil(1000.0 / hz));
+}
 
 }  // namespace
 
@@ -83,9 +91,12 @@ struct QtBackend::Impl {
   // while bunnies far apart and the counters stay apart, and what lies between them is not
   // painted again.
   std::vector<QRect> dirty;
-  // The window is painted at most once per game tick: the 13 timers tick out of step, and
-  // a paint for each of them cost several times the CPU of one paint for all.
+  // The window is painted at most once per refresh of the screen, which shows no more: the
+  // 13 timers tick out of step, 100 times a second each, and a paint for each of them cost
+  // several times the CPU of one paint for all. A frame is painted from the event loop, so it
+  // shows the state after whole handlers.
   QTimer frameTimer;
+  int framePeriodMs = 17;
   QTimer pumpWake;
   QElapsedTimer sinceFrame;
 
@@ -142,6 +153,7 @@ void QtBackend::attach(Form& form) {
     impl_->window->resize(properties.outer.width, properties.outer.height);
     impl_->window->move(properties.outer.left, properties.outer.top);
   }
+  impl_->framePeriodMs = framePeriodMs(impl_->window->screen());
 }
 
 void QtBackend::detach() {
@@ -204,8 +216,8 @@ void QtBackend::invalidate(const Rect& area) {
   impl_->addDirty(changed);
   if (impl_->frameTimer.isActive()) return;
   const qint64 sinceFrameMs = impl_->sinceFrame.elapsed();
-  impl_->frameTimer.start(
-      sinceFrameMs >= kFramePeriodMs ? 0 : static_cast<int>(kFramePeriodMs - sinceFrameMs));
+  const int periodMs = impl_->framePeriodMs;
+  impl_->frameTimer.start(sinceFrameMs >= periodMs ? 0 : static_cast<int>(periodMs - sinceFrameMs));
 }
 
 void QtBackend::windowedChanged(Control& control) {

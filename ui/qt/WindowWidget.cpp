@@ -25,6 +25,7 @@
 #include "ui/Memo.h"
 #include "ui/Windows1252.h"
 #include "ui/qt/FitStyle.h"
+#include "ui/qt/MemoBox.h"
 
 namespace ui::qt {
 namespace {
@@ -106,18 +107,7 @@ WindowWidget::WindowWidget(Form& form, const FontCatalog& fonts, PictureCache& p
 void WindowWidget::createWindowedWidgets() {
   for (Control* control : form_.controls()) {
     if (control->kind() == Control::Kind::Memo) {
-      auto* edit = new QPlainTextEdit(this);
-      edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-      edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-      edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-      auto* memo = static_cast<TMemo*>(control);
-      connect(edit, &QPlainTextEdit::textChanged, edit, [this, edit, memo] {
-        if (syncing_) return;
-        std::vector<std::string> lines;
-        for (const QString& line : edit->toPlainText().split(QLatin1Char('\n')))
-          lines.push_back(windows1252FromUtf8(line.toUtf8().toStdString()));
-        memo->linesEditedByUser(std::move(lines));
-      });
+      auto* edit = new MemoBox(*static_cast<TMemo*>(control), this);
       memos_[control] = edit;
     } else if (control->kind() == Control::Kind::CheckBox) {
       auto* box = static_cast<TCheckBox*>(control);
@@ -155,14 +145,7 @@ void WindowWidget::syncWindowed(Control& control) {
   syncing_ = true;
   QWidget* widget = nullptr;
   if (auto memo = memos_.find(&control); memo != memos_.end()) {
-    const auto& lines = static_cast<TMemo&>(control).lines();
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      if (i != 0) text += '\n';
-      text += lines[i];
-    }
-    const QString shown = fromGameText(text);
-    if (memo->second->toPlainText() != shown) memo->second->setPlainText(shown);
+    memo->second->sync();
     widget = memo->second;
   } else if (auto box = checkBoxes_.find(&control); box != checkBoxes_.end()) {
     box->second->setChecked(static_cast<TCheckBox&>(control).Checked());

@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -24,6 +23,8 @@ class TLabel;
 }
 
 namespace ui::qt {
+
+class MemoBox;
 
 // The game window. It fills what needs repainting with the window colour and draws the
 // visible pictures and labels over it in definition order, each cut to its own rectangle,
@@ -75,7 +76,7 @@ class WindowWidget : public QWidget {
   PictureCache& pictures_;
   double preparedRatio_ = 0.0;  // the scale pictures and labels are prepared for; none yet
   std::unordered_map<const TLabel*, LabelImage> labelImages_;
-  std::unordered_map<const Control*, QPlainTextEdit*> memos_;
+  std::unordered_map<const Control*, MemoBox*> memos_;
   std::unordered_map<const Control*, QCheckBox*> checkBoxes_;
   bool syncing_ = false;
   std::unique_ptr<FitCanvas> fit_;  // only on a screen too small for the window

@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: 2026 The carrots developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+
+namespace bench {
+
+// The X server that DISPLAY names, found by the process that holds its listening socket, so
+// that a bench can say how much of the work it moved into the server. Nothing when DISPLAY
+// names no local server or its process cannot be seen.
+std::optional<pid_t> localXServer();
+
+// User and system CPU time a process has used so far, from /proc; 0 if it cannot be read.
+double processCpuSeconds(pid_t pid);
+
+}  // namespace bench
