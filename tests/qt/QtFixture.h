@@ -7,11 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QWidget>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
+#include "ui/Form.h"
 #include "ui/qt/QtBackend.h"
 
 namespace qt_testing {
@@ -45,6 +48,25 @@ inline ui::qt::QtBackend& sharedBackend() {
 // Lets Qt handle everything pending, posted repaints included.
 inline void settle() {
   for (int i = 0; i < 3; ++i) QApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// Puts the form into the window and shows it, with everything pending handled.
+inline void showOnScreen(ui::Form& form) {
+  sharedBackend().attach(form);
+  sharedBackend().show();
+  settle();
+}
+
+// Runs the event loop until the condition holds; false if it never did within the limit,
+// which is only a guard against a hang, not a measure of speed.
+inline bool runUntil(const std::function<bool()>& condition, int limitMs = 20000) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!condition()) {
+    if (clock.elapsed() > limitMs) return false;
+    QApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+  return true;
 }
 
 // What the window shows now, one pixel per client-area pixel.

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QThread>
 #include <chrono>
@@ -25,24 +24,14 @@
 
 namespace {
 
+using qt_testing::runUntil;
 using qt_testing::settle;
 using qt_testing::sharedBackend;
+using qt_testing::showOnScreen;
 using ui::qt::DesktopBell;
 using ui::qt::EventSounds;
 using ui::qt::SoundSettings;
 using Result = EventSounds::Result;
-
-// Runs the event loop until the condition holds; false if it never did within the limit,
-// which only guards against a hang.
-bool runUntil(const std::function<bool()>& condition, int limitMs = 20000) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!condition()) {
-    if (clock.elapsed() > limitMs) return false;
-    QApplication::processEvents(QEventLoop::AllEvents, 5);
-  }
-  return true;
-}
 
 // What the bell asked of the sound theme, shared between a test and the stand-in for
 // libcanberra that the bell owns and calls on its own thread.
@@ -216,9 +205,7 @@ class KillSounds : public ::testing::Test {
   void SetUp() override {
     sharedBackend().setBell(test.make());
     form = std::make_unique<carrots::GameWindow>(app);
-    sharedBackend().attach(*form);
-    sharedBackend().show();
-    settle();
+    showOnScreen(*form);
   }
   void TearDown() override {
     sharedBackend().detach();

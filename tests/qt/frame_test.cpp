@@ -22,6 +22,7 @@ namespace {
 
 using qt_testing::settle;
 using qt_testing::sharedBackend;
+using qt_testing::showOnScreen;
 
 // The Qt environment is set up once for the whole program, by window_test.cpp.
 
@@ -65,9 +66,7 @@ class PlayField : public ::testing::Test {
       counter.setCaption(std::to_string(++ticks));
     });
     timers.push_back(&shotTimer);
-    sharedBackend().attach(form);
-    sharedBackend().show();
-    settle();
+    showOnScreen(form);
   }
   void TearDown() override {
     for (ui::TTimer* t : timers) t->setEnabled(false);

@@ -33,6 +33,7 @@ namespace {
 
 using qt_testing::settle;
 using qt_testing::sharedBackend;
+using qt_testing::showOnScreen;
 
 const auto* const qtEnvironment =
     ::testing::AddGlobalTestEnvironment(new qt_testing::QtEnvironment);
@@ -213,9 +214,7 @@ class GameAtScale : public ::testing::Test {
   std::unique_ptr<ui::Form> form;
   void SetUp() override {
     form = makeGameWindow(app);
-    sharedBackend().attach(*form);
-    sharedBackend().show();
-    settle();
+    showOnScreen(*form);
   }
   void TearDown() override {
     sharedBackend().detach();
@@ -232,11 +231,7 @@ class OwnWindowAtScale : public ::testing::Test {
     form = std::make_unique<ui::Form>(app, testing_support::smallWindowProperties(width, height));
     return *form;
   }
-  void show() {
-    sharedBackend().attach(*form);
-    sharedBackend().show();
-    settle();
-  }
+  void show() { showOnScreen(*form); }
   void TearDown() override {
     sharedBackend().detach();
     form.reset();

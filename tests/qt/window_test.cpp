@@ -28,8 +28,10 @@
 namespace {
 
 using qt_testing::grabWindow;
+using qt_testing::runUntil;
 using qt_testing::settle;
 using qt_testing::sharedBackend;
+using qt_testing::showOnScreen;
 
 const auto* const qtEnvironment =
     ::testing::AddGlobalTestEnvironment(new qt_testing::QtEnvironment);
@@ -77,9 +79,7 @@ class GameWindow : public ::testing::Test {
   std::unique_ptr<carrots::GameWindow> form;
   void SetUp() override {
     form = std::make_unique<carrots::GameWindow>(app);
-    sharedBackend().attach(*form);
-    sharedBackend().show();
-    settle();
+    showOnScreen(*form);
   }
   void TearDown() override {
     sharedBackend().detach();
@@ -201,18 +201,6 @@ TEST_F(GameWindow, TheScoreBoardWidgetsFollowTheirElements) {
   EXPECT_TRUE(form->noTickBox->Checked());
 }
 
-// Runs the event loop until the condition holds; false if it never did within the limit,
-// which is only a guard against a hang, not a measure of speed.
-bool runUntil(const std::function<bool()>& condition, int limitMs = 20000) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!condition()) {
-    if (clock.elapsed() > limitMs) return false;
-    QApplication::processEvents(QEventLoop::AllEvents, 5);
-  }
-  return true;
-}
-
 TEST_F(GameWindow, ABunnyShotWithARealClickIsKilledAndWaitsHiddenAt904) {
   clickAt(QPoint(560, 140));  // START
   form->vars.ticks = 95;      // lane 1's first bunny is released at tick 100
@@ -249,9 +237,7 @@ class ClickWindow : public ::testing::Test {
   int clicks = 0;
   void SetUp() override {
     label.setOnClick([this] { ++clicks; });
-    sharedBackend().attach(form);
-    sharedBackend().show();
-    settle();
+    showOnScreen(form);
   }
   void TearDown() override { sharedBackend().detach(); }
   QPoint inside() const { return {label.Left() + 3, label.Top() + 3}; }
