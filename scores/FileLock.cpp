@@ -21,25 +21,28 @@ constexpr off_t kWaitingSign = off_t{1} << 40;  // a byte far beyond any score f
 
 LockClock::time_point handOverEnds;  // this game leaves the file alone until then
 
-// A waiting sign: read or write, whichever the file's open mode allows.
-bool showWaiting(int fd) {
-  const int mode = fcntl(fd, F_GETFL);
+// A byte-range lock of the given type on the waiting sign's byte.
+struct flock waitingSign(int type) {
   struct flock sign {};
-  sign.l_type = (mode & O_ACCMODE) == O_WRONLY ? F_WRLCK : F_RDLCK;
+  sign.l_type = static_cast<short>(type);
   sign.l_whence = SEEK_SET;
   sign.l_start = kWaitingSign;
   sign.l_len = 1;
-  return mode >= 0 && fcntl(fd, F_OFD_SETLK, &sign) == 0;
+  return sign;
+}
+
+// A waiting sign: read or write, whichever the file's open mode allows.
+bool showWaiting(int fd) {
+  const int mode = fcntl(fd, F_GETFL);
+  if (mode < 0) return false;
+  struct flock sign = waitingSign((mode & O_ACCMODE) == O_WRONLY ? F_WRLCK : F_RDLCK);
+  return fcntl(fd, F_OFD_SETLK, &sign) == 0;
 }
 
 // Taken down before each try: where flock(2) is built on byte-range locks (NFS), the sign
 // would stand in this game's own way.
 void withdrawWaiting(int fd) {
-  struct flock sign {};
-  sign.l_type = F_UNLCK;
-  sign.l_whence = SEEK_SET;
-  sign.l_start = kWaitingSign;
-  sign.l_len = 1;
+  struct flock sign = waitingSign(F_UNLCK);
   fcntl(fd, F_OFD_SETLK, &sign);
 }
 
@@ -77,11 +80,7 @@ void WaitOutHandOver() {
 }
 
 void NoteWaitingGames(int fd) {
-  struct flock probe {};
-  probe.l_type = F_WRLCK;
-  probe.l_whence = SEEK_SET;
-  probe.l_start = kWaitingSign;
-  probe.l_len = 1;
+  struct flock probe = waitingSign(F_WRLCK);
   if (fcntl(fd, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK)
     handOverEnds = LockClock::now() + kHandOver;
 }

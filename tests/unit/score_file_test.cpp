@@ -21,6 +21,7 @@
 #include "scores/InOutErrors.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoreReader.h"
+#include "tests/support/InOutErrorMessage.h"
 #include "tests/support/TempWorkingDir.h"
 #include "ui/Errors.h"
 
@@ -51,14 +52,7 @@ int errorCodeOf(const std::function<void()>& operation) {
   return 0;
 }
 
-std::string messageOf(const std::function<void()>& operation) {
-  try {
-    operation();
-  } catch (const ui::InOutError& error) {
-    return error.what();
-  }
-  return "";
-}
+using testing_support::messageOf;
 
 constexpr int kChildCouldNotDrop = 200;
 constexpr int kChildOtherFailure = 201;

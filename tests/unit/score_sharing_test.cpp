@@ -20,6 +20,7 @@
 #include "scores/ScoreFile.h"
 #include "scores/ScoreReader.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/InOutErrorMessage.h"
 #include "tests/support/TempWorkingDir.h"
 #include "ui/Errors.h"
 
@@ -36,15 +37,7 @@ const std::string kHeadings =
     "   Name                       Time                            Kills\r\n"
     "   ---------------------------------------------------------------------------\r\n";
 
-// The message of the input/output error that `operation` raises, empty when it raises none.
-std::string messageOf(const std::function<void()>& operation) {
-  try {
-    operation();
-  } catch (const ui::InOutError& error) {
-    return error.what();
-  }
-  return "";
-}
+using testing_support::messageOf;
 
 class ScoreSharing : public ::testing::Test {
  protected:

@@ -119,8 +119,7 @@ void WindowWidget::createWindowedWidgets() {
     } else {
       continue;
     }
-    QWidget* widget = memos_.contains(control) ? static_cast<QWidget*>(memos_[control])
-                                               : static_cast<QWidget*>(checkBoxes_[control]);
+    QWidget* widget = windowedWidget(*control);
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Base, kWindowedBackground);
     palette.setColor(QPalette::Window, kWindowedBackground);
@@ -132,9 +131,7 @@ void WindowWidget::createWindowedWidgets() {
   // Tab order follows definition order: Memo1, CheckBox1, CheckBox2.
   QWidget* previous = nullptr;
   for (Control* control : form_.controls()) {
-    QWidget* w = memos_.contains(control)        ? static_cast<QWidget*>(memos_[control])
-                 : checkBoxes_.contains(control) ? static_cast<QWidget*>(checkBoxes_[control])
-                                                 : nullptr;
+    QWidget* w = windowedWidget(*control);
     if (w == nullptr) continue;
     if (previous != nullptr) setTabOrder(previous, w);
     previous = w;
