@@ -108,6 +108,10 @@ bool WindowPlacement::eventFilter(QObject* watched, QEvent* event) {
   const QMargins frame = frameOf(window);
   if (frame.isNull()) return false;  // not framed yet, or no window manager at all
   frameSettled_ = true;
+  // A window manager that gave the window a size of its own (maximised it, as KWin does with
+  // a window nearly as tall as the screen, or tiled it) keeps it: it would ignore a resize,
+  // while Qt would take the asked size for granted and paint too little of the window.
+  if (window.size() != drawnClientSize()) return false;
   const double ratio = window.devicePixelRatioF();
   const auto device = [ratio](int px) { return static_cast<int>(std::lround(px * ratio)); };
   const QMargins told(device(frame.left()), device(frame.top()), device(frame.right()),
