@@ -5,10 +5,8 @@
 #include "ui/qt/WindowPlacement.h"
 
 #include <QByteArray>
-#include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QLibraryInfo>
 #include <QWidget>
 #include <cmath>
 #include <cstring>
@@ -33,15 +31,11 @@ QtOptions qtOptions(int argc, char** argv) {
   return options;
 }
 
-// Whether Qt is going to talk to an X server: asked for by name, or left to Qt, which in a
-// Wayland session prefers its Wayland plugin when it has one.
-bool qtWillUseX11(const QtOptions& options) {
-  if (!options.platform.isEmpty()) return options.platform.startsWith("xcb");
-  if (options.display.isEmpty()) return false;
-  if (qgetenv("XDG_SESSION_TYPE") != "wayland" || qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-    return true;
-  const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms");
-  return platforms.entryList({"libqwayland*"}, QDir::Files).isEmpty();
+// Whether Qt may talk to an X server: the player asked for no other platform, and a display
+// is named.
+bool x11Possible(const QtOptions& options) {
+  return (options.platform.isEmpty() || options.platform.startsWith("xcb")) &&
+         !options.display.isEmpty();
 }
 
 // A scale factor the player set for Qt is part of Qt's own ratio; ours comes on top of it.
@@ -63,10 +57,13 @@ QMargins frameOf(const QWidget& window) {
 WindowPlacement::WindowPlacement(int argc, char** argv, const QRect& designed)
     : designed_(designed), fit_{1.0, designed.topLeft()} {
   const QtOptions options = qtOptions(argc, argv);
-  if (!qtWillUseX11(options)) return;
+  if (!x11Possible(options)) return;
   x11_ = std::make_unique<X11Desktop>(options.display.constData());
   desktop_ = x11_->read(designed.topLeft());
-  if (!desktop_) return;
+  if (!desktop_) return;  // the display refuses us: Qt finds another way, if there is one
+  // Where the X display answers (XWayland too), Qt is to use it even in a Wayland session,
+  // whose compositor places windows as it likes and tells no frame.
+  if (options.platform.isEmpty()) qputenv("QT_QPA_PLATFORM", "xcb");
   desktop_->ratio *= playersScaleFactor();
   fit_ = fitWindow(designed_, *desktop_);
 }

@@ -20,12 +20,13 @@ namespace ui::qt {
 // title bar included, is kept on any screen that holds it; on a smaller one the window moves
 // just far enough to fit, and where even that is too little, everything inside the frame is
 // drawn smaller (the window's fit scale). The desktop is read before Qt starts, on a
-// connection of its own, so that the window is sized and placed before it is first mapped.
+// connection of its own, so that the window is sized and placed before it is first mapped;
+// where an X display answers, Qt is told to use it unless the player named a platform.
 // On Wayland the compositor places windows.
 class WindowPlacement : public QObject {
  public:
-  // Learns the desktop and chooses the scale. `argc` and `argv` are Qt's (for -platform and
-  // -display).
+  // Learns the desktop and chooses the scale; to be made before Qt's application object.
+  // `argc` and `argv` are Qt's (for -platform and -display).
   WindowPlacement(int argc, char** argv, const QRect& designed);
 
   // Sizes and places the window before it is first shown. Once the window manager has told
