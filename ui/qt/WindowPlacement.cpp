@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "ui/qt/WaylandRoom.h"
 #include "ui/qt/X11Desktop.h"
 
 namespace ui::qt {
@@ -68,11 +69,19 @@ WindowPlacement::WindowPlacement(int argc, char** argv, const QRect& designed)
   fit_ = fitWindow(designed_, *desktop_);
 }
 
+void WindowPlacement::askCompositor() {
+  if (desktop_ || !QGuiApplication::platformName().startsWith("wayland")) return;
+  desktop_ = askWaylandRoom();
+  if (desktop_) fit_ = fitWindow(designed_, *desktop_);
+}
+
 void WindowPlacement::place(QWidget& window) {
   x11_.reset();  // Qt is connected by now
   const QString platform = QGuiApplication::platformName();
   if (platform.startsWith("wayland")) {
-    window.resize(designed_.size());
+    // The compositor places the window; its decoration is known from the room it told.
+    sizesForFrame_ = desktop_.has_value();
+    window.resize(desktop_ ? drawnClientSize() : designed_.size());
     return;
   }
   if (!desktop_ || platform != "xcb") {
@@ -80,7 +89,7 @@ void WindowPlacement::place(QWidget& window) {
     window.move(designed_.topLeft());
     return;
   }
-  framesOnX11_ = true;
+  sizesForFrame_ = true;
   window.resize(drawnClientSize());
   moveFrameTo(window, fit_.frameCorner);
   window.installEventFilter(this);
