@@ -13,6 +13,7 @@
 #include "game/Int32.h"
 #include "game/Playfield.h"
 #include "scores/ScoreFile.h"
+#include "ui/BusyCursor.h"
 
 namespace carrots {
 namespace {
@@ -55,6 +56,13 @@ void hidePlayControls(GameWindow& f) {
   f.titleCarrot->Show();
 }
 
+// The record of the game just ended. The write waits up to 2 s for another game holding
+// the file, and syncs to disk, all without serving the window.
+void appendScoreRecord(GameWindow& f) {
+  const ui::BusyCursor busy(f.application());
+  AppendScoreRecord(f.vars.playerName, f.vars.ticks, f.vars.kills);
+}
+
 }  // namespace
 
 void CompleteLevel(GameWindow& f, const std::string& continueCaption) {
@@ -66,7 +74,7 @@ void CompleteLevel(GameWindow& f, const std::string& continueCaption) {
 
   // Shots keep flying while the prompt is open, so kills is read again after it.
   askPlayerName(f, "Dadir Irazez");
-  AppendScoreRecord(f.vars.playerName, f.vars.ticks, f.vars.kills);
+  appendScoreRecord(f);
 
   showMainMenu(f);
   f.continueLabel->setCaption(continueCaption);
@@ -92,7 +100,7 @@ void CarrotsReached(GameWindow& f, ui::TImage& bunny) {
   }
 
   askPlayerName(f, "Anonymous");
-  AppendScoreRecord(f.vars.playerName, f.vars.ticks, f.vars.kills);
+  appendScoreRecord(f);
 
   f.resultHeadline->Hide();
   f.resultLine->Hide();
