@@ -65,7 +65,7 @@ std::string refusalFor(const Folder& folder, const Player& player) {
   std::vector<std::string> wrong;
   if (!ownerAllowed) wrong.push_back("it belongs to " + userName(owner) + ", not to you");
   if ((mode & S_IWOTH) != 0)
-    wrong.push_back("every user may write to it");
+    wrong.emplace_back("every user may write to it");
   else if ((mode & S_IWGRP) != 0 && !isPrivateGroup(folder.info.st_gid, player))
     wrong.push_back("the group " + groupName(folder.info.st_gid) + " may write to it");
   if (wrong.empty()) return {};
