@@ -257,7 +257,8 @@ class HammeredDisk : public SmallDisk {
 
 // Clearing a file of records on a disk kept full: whether the clear gets through or shows
 // its error, the file never ends up shorter than its headings. A file of one page is the
-// hard case for cutting first: the one page it frees is all the grabber needs.
+// hard case for cutting first: the one page it frees is all the grabber needs. A file of
+// three gives two pages back when it is cut to its headings, and the grabber takes them.
 TEST_F(HammeredDisk, AClearNeverLeavesTheFileWithoutItsHeadings) {
   PageGrabber grabber;
   int failed = 0;
