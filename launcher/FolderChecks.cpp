@@ -52,49 +52,50 @@ std::string joined(const std::vector<std::string>& parts, const std::string& bet
 struct Folder {
   fs::path path;
   struct stat info {};
-  bool isLink = false;  // the path itself is a symlink; `info` is of where it leads
-  bool mayBeRoots = false;
+  bool isLink = false;           // the path itself is a symlink; `info` is of where it leads
+  bool isHolder = false;         // the folder that holds the scores' folder, which root may own
+  bool inPlayersFolder = false;  // the scores' folder, in a holding folder of the player's
 };
 
-// What is wrong with the folder and the command that fixes it; nothing when it may be used.
+// How the player gets a folder of their own back. Another user's folder, or a link to it,
+// is put out of the way rather than taken over, since whatever was planted in it would come
+// along; the launcher then makes a new one. The holding folder holds other programs' data as
+// well, so only the player's own is changed.
+std::string fixFor(const Folder& folder, const Player& player) {
+  const std::string quoted = shellQuoted(folder.path.string());
+  const std::string makesNew = ", and the launcher makes a folder of your own there:\n";
+  const bool players = folder.info.st_uid == player.uid;
+  if (folder.isLink) return "To fix this, remove the link" + makesNew + "rm " + quoted;
+  if (folder.isHolder && !players) return "To fix this, set XDG_DATA_HOME to a folder of your own.";
+  if (folder.isHolder) return "To fix this, run:\nchmod go-w " + quoted;
+  if (players) return "To fix this, run:\nchmod -R go-w " + quoted;
+  return "To fix this, move it out of the way" + makesNew +
+         (folder.inPlayersFolder ? "" : "sudo ") + "mv " + quoted + " " +
+         shellQuoted(folder.path.string() + ".old");
+}
+
+// What is wrong with the folder and how to fix it; nothing when it may be used.
 std::string refusalFor(const Folder& folder, const Player& player) {
   const uid_t owner = folder.info.st_uid;
   const mode_t mode = folder.info.st_mode;
-  const bool ownedByPlayer = owner == player.uid;
-  const bool ownerAllowed = ownedByPlayer || (folder.mayBeRoots && owner == 0);
   std::vector<std::string> wrong;
-  if (!ownerAllowed) wrong.push_back("it belongs to " + userName(owner) + ", not to you");
+  if (owner != player.uid && !(folder.isHolder && owner == 0))
+    wrong.push_back("it belongs to " + userName(owner) + ", not to you");
   if ((mode & S_IWOTH) != 0)
     wrong.emplace_back("every user may write to it");
   else if ((mode & S_IWGRP) != 0 && !isPrivateGroup(folder.info.st_gid, player))
     wrong.push_back("the group " + groupName(folder.info.st_gid) + " may write to it");
   if (wrong.empty()) return {};
 
-  const std::string path = folder.path.string();
-  std::string where = folder.mayBeRoots ? "under " + path : "in " + path;
+  std::string where = (folder.isHolder ? "under " : "in ") + folder.path.string();
   if (folder.isLink) {
     std::error_code ignored;
     where += ", which leads to " + fs::canonical(folder.path, ignored).string();
   }
-  const std::string quoted = shellQuoted(path);
-  std::string command;
-  if (folder.isLink)
-    command = "rm " + quoted;  // only the link goes; the launcher then makes a folder there
-  else if (!ownerAllowed)
-    command = "sudo chown " + shellQuoted(player.name) + ": " + quoted + " && chmod go-w " + quoted;
-  else if (!ownedByPlayer)
-    command = "sudo chmod go-w " + quoted;
-  else
-    command = "chmod go-w " + quoted;
-  // A folder for everyone's files, like /tmp, stays so: the game must keep its scores elsewhere.
-  const bool everyonesFolder = (mode & S_ISVTX) != 0 && !ownedByPlayer && !folder.isLink;
-  const std::string fix = everyonesFolder
-                              ? "To fix this, set XDG_DATA_HOME to a folder of your own."
-                              : "To fix this, run:\n" + command;
   return "carrots will not keep your scores " + where + ": " + joined(wrong, ", and ") +
          ". Another user could change your scores there, or make the game overwrite a file "
          "of yours.\n\n" +
-         fix;
+         fixFor(folder, player);
 }
 
 std::string systemError(const fs::path& path) {
@@ -116,7 +117,7 @@ Player Player::current() {
 
 CheckedScoresFolder::CheckedScoresFolder(const fs::path& folder, const Player& player) {
   Folder holder{folder.parent_path()};
-  holder.mayBeRoots = true;
+  holder.isHolder = true;
   struct stat link {};
   holder.isLink = lstat(holder.path.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
   const int holderFd = open(holder.path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
@@ -128,6 +129,7 @@ CheckedScoresFolder::CheckedScoresFolder(const fs::path& folder, const Player& p
   refusal_ = refusalFor(holder, player);
   if (refusal_.empty()) {
     Folder scores{folder};
+    scores.inPlayersFolder = holder.info.st_uid == player.uid;
     const std::string name = folder.filename().string();
     scores.isLink =
         fstatat(holderFd, name.c_str(), &link, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(link.st_mode);

@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -110,7 +111,7 @@ struct FolderCase {
   std::function<void(const Plant&)> plant;  // the player's own folders, changed
   bool aboutTheHolder;                      // else about the scores' folder
   std::string refusalSays;                  // empty: the game starts there; {} is the path
-  std::string fix;                          // the command that ends the refusal
+  std::string fix;  // the command that ends the refusal; none: another XDG_DATA_HOME
 };
 
 std::string replaced(std::string text, const std::string& path) {
@@ -118,22 +119,34 @@ std::string replaced(std::string text, const std::string& path) {
   return text;
 }
 
+// A score file that every user may write, as an open folder tends to collect.
+void plantScores(const fs::path& folder, uid_t user, gid_t group) {
+  std::ofstream(folder / "file1.txt") << "scores\r\n";
+  own(folder / "file1.txt", user, group, 0666);
+}
+
 const FolderCase kCases[] = {
     {"AnotherOwner",
-     [](const Plant& p) { own(p.folder, p.ids.other, p.ids.other, 0700); },
+     [](const Plant& p) {
+       own(p.folder, p.ids.other, p.ids.other, 0700);
+       plantScores(p.folder, p.ids.other, p.ids.other);
+     },
      false,
      {"in {}: it belongs to bin, not to you."},
-     "sudo chown daemon: {} && chmod go-w {}"},
+     "mv {} {}.old"},
     {"OpenToEveryone",
-     [](const Plant& p) { own(p.folder, p.ids.player, p.ids.privateGroup, 0777); },
+     [](const Plant& p) {
+       own(p.folder, p.ids.player, p.ids.privateGroup, 0777);
+       plantScores(p.folder, p.ids.player, p.ids.privateGroup);
+     },
      false,
      {"in {}: every user may write to it."},
-     "chmod go-w {}"},
+     "chmod -R go-w {}"},
     {"OpenToASharedGroup",
      [](const Plant& p) { own(p.folder, p.ids.player, p.ids.sharedGroup, 0775); },
      false,
      {"in {}: the group users may write to it."},
-     "chmod go-w {}"},
+     "chmod -R go-w {}"},
     {"OpenToThePlayersPrivateGroup",
      [](const Plant& p) { own(p.folder, p.ids.player, p.ids.privateGroup, 0775); },
      false,
@@ -167,7 +180,7 @@ const FolderCase kCases[] = {
      },
      true,
      {"under {}: it belongs to bin, not to you, and every user may write to it."},
-     "sudo chown daemon: {} && chmod go-w {}"},
+     ""},
 };
 
 void PrintTo(const FolderCase& c, std::ostream* out) {
@@ -179,7 +192,8 @@ class FolderChecks : public ::testing::TestWithParam<FolderCase> {
   testing_support::TempWorkingDir dir;
 };
 
-// The fix is run as root in place of sudo; afterwards the launcher starts the game.
+// The fix that the refusal gives is run (as root, in place of sudo); afterwards the launcher
+// starts the game, in a folder with nothing in it that others may change.
 TEST_P(FolderChecks, RefuseFoldersOthersMayWriteAndSayHowToFixThem) {
   const std::optional<Ids> ids = lookUpIds();
   if (geteuid() != 0 || !ids) GTEST_SKIP() << "needs root and the users daemon and bin";
@@ -203,7 +217,13 @@ TEST_P(FolderChecks, RefuseFoldersOthersMayWriteAndSayHowToFixThem) {
   EXPECT_NE(outcome.refusal.find(replaced(c.refusalSays, path)), std::string::npos)
       << outcome.refusal;
   const std::string fix = replaced(c.fix, path);
-  EXPECT_TRUE(outcome.refusal.ends_with("To fix this, run:\n" + fix)) << outcome.refusal;
+  if (fix.empty()) {
+    EXPECT_TRUE(
+        outcome.refusal.ends_with("\n\nTo fix this, set XDG_DATA_HOME to a folder of your own."))
+        << outcome.refusal;
+    return;
+  }
+  EXPECT_TRUE(outcome.refusal.ends_with("\n" + fix)) << outcome.refusal;
 
   std::string asRoot = fix;
   if (asRoot.starts_with("sudo ")) asRoot.erase(0, 5);
@@ -211,6 +231,13 @@ TEST_P(FolderChecks, RefuseFoldersOthersMayWriteAndSayHowToFixThem) {
   const Outcome fixed = checkAsPlayer(plant.folder, *ids);
   EXPECT_EQ(fixed.refusal, "") << "after " << fix;
   EXPECT_NE(fixed.playsIn, 0u);
+  // What the folder held is the player's now, and closed to others, too.
+  for (const fs::directory_entry& entry : fs::directory_iterator(plant.folder)) {
+    struct stat info {};
+    ASSERT_EQ(lstat(entry.path().c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, ids->player) << entry.path() << " after " << fix;
+    EXPECT_EQ(info.st_mode & (S_IWGRP | S_IWOTH), 0u) << entry.path() << " after " << fix;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FolderChecks, ::testing::ValuesIn(kCases),
