@@ -30,6 +30,18 @@ until [ -S "$runtime/carrots-test" ]; do
   [ "$tries" -ge 100 ] && fail "weston did not start"
   sleep 0.1
 done
+# The socket answers before the shell has put up its panel; a window sized meanwhile would be
+# given the whole output. The output stays black until the shell draws.
+tries=0
+while :; do
+  rm -f wayland-screenshot-*.png
+  XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=carrots-test weston-screenshooter >/dev/null 2>&1 || true
+  shot=$(ls wayland-screenshot-*.png 2>/dev/null | head -1)
+  [ -n "$shot" ] && [ "$(convert "$shot" -format '%[fx:int(255*maxima.r)]' info:)" -gt 0 ] && break
+  tries=$((tries + 1))
+  [ "$tries" -ge 100 ] && fail "weston's shell did not draw its panel"
+  sleep 0.2
+done
 
 env -u DISPLAY XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=carrots-test \
   "$carrots" 2>>"$game_stderr" &

@@ -13,8 +13,10 @@
 namespace ui::qt {
 namespace {
 
-// How long the compositor may take to size a maximised window: once, at start-up.
-constexpr int kAnswerLimitMs = 1000;
+// How long the compositor may take to size a maximised window: once, at start-up. It answers
+// within milliseconds, but a machine busy starting several programs at once was seen to
+// take over a second; a compositor that never answers delays the window by this, once.
+constexpr int kAnswerLimitMs = 3000;
 // The probe's own size, which no compositor gives a maximised window.
 constexpr QSize kProbeSize(1, 1);
 
