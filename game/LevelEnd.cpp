@@ -13,6 +13,7 @@
 #include "game/Int32.h"
 #include "game/Playfield.h"
 #include "scores/ScoreFile.h"
+#include "ui/BusyCursor.h"
 
 namespace carrots {
 namespace {
@@ -55,9 +56,16 @@ void hidePlayControls(GameWindow& f) {
   f.titleCarrot->Show();
 }
 
+// The record of the game just ended. The write waits up to 2 s for another game holding
+// the file, and syncs to disk, all without serving the window.
+void appendScoreRecord(GameWindow& f) {
+  const ui::BusyCursor busy(f.application());
+  AppendScoreRecord(f.vars.playerName, f.vars.ticks, f.vars.kills);
+}
+
 }  // namespace
 
-void CompleteLevel(GameWindow& f, const std::string& continueCaption) {
+void CompleteLevel(GameWindow& f, const std::string& continueCaption, bool& pendingMark) {
   f.gameTimer->setEnabled(false);
   for (Bunny* bunny : f.firstBunniesThenSecond()) bunny->timer->setEnabled(false);
   f.levelDoneCheer->Show();
@@ -66,7 +74,7 @@ void CompleteLevel(GameWindow& f, const std::string& continueCaption) {
 
   // Shots keep flying while the prompt is open, so kills is read again after it.
   askPlayerName(f, "Dadir Irazez");
-  AppendScoreRecord(f.vars.playerName, f.vars.ticks, f.vars.kills);
+  appendScoreRecord(f);
 
   showMainMenu(f);
   f.continueLabel->setCaption(continueCaption);
@@ -76,7 +84,7 @@ void CompleteLevel(GameWindow& f, const std::string& continueCaption) {
   f.levelDoneText->Hide();
   hidePlayControls(f);
   f.vars.kills = wrappingAdd(f.vars.kills, 1);
-  f.vars.levelMarkReached = 0;
+  pendingMark = false;
 }
 
 void CarrotsReached(GameWindow& f, ui::TImage& bunny) {
@@ -92,7 +100,7 @@ void CarrotsReached(GameWindow& f, ui::TImage& bunny) {
   }
 
   askPlayerName(f, "Anonymous");
-  AppendScoreRecord(f.vars.playerName, f.vars.ticks, f.vars.kills);
+  appendScoreRecord(f);
 
   f.resultHeadline->Hide();
   f.resultLine->Hide();
@@ -112,14 +120,14 @@ void CarrotsReached(GameWindow& f, ui::TImage& bunny) {
   if (f.vars.lives > 0 && offered == "level 2") {
     f.continueLabel->Show();
     f.vars.kills = kLevel1Kills;
-    f.vars.levelMarkReached = 0;
+    f.vars.clearLevelMarks();
   } else if (f.vars.lives > 0 && offered == "Level 3") {
     f.continueLabel->Show();
     f.vars.kills = kLevel2Kills;
-    f.vars.levelMarkReached = 0;
+    f.vars.clearLevelMarks();
   } else if (f.vars.lives <= 0) {
     f.vars.kills = 0;
-    f.vars.levelMarkReached = 0;
+    f.vars.clearLevelMarks();
     f.vars.lives = kFullLives;
     f.continueLabel->Hide();
   }
