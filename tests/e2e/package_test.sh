@@ -253,8 +253,8 @@ deb_package() {
   done
 
   installed=1  # from here on even a half-done installation is removed again
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -q -o DPkg::Lock::Timeout=120 "$deb" \
-    >"$work/install.log" 2>&1 || { cat "$work/install.log"; fail "apt-get install"; }
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-remove -o DPkg::Lock::Timeout=120 \
+    "$deb" >"$work/install.log" 2>&1 || { cat "$work/install.log"; fail "apt-get install"; }
 
   # The package's own program, whatever else is installed or on the PATH.
   local program=/usr/games/carrots
