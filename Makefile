@@ -9,17 +9,21 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: all deps deps-play configure build run test bench install uninstall package lint sanitize \
+.PHONY: all deps deps-play deps-package configure build run test bench install uninstall package lint sanitize \
 	format clean
 
 all: build
 
-# The Debian packages: deps-play what building and playing need, deps everything (tests too).
+# The Debian packages: deps-play what building and playing need, deps-package the tools that
+# make the Debian package besides, deps everything (tests too).
 deps:
 	@tools/install-deps test
 
 deps-play:
 	@tools/install-deps play
+
+deps-package:
+	@tools/install-deps package
 
 # A new build folder is configured without the tests, so that building and playing need no
 # test framework; `make test` switches them on in the same folder.
@@ -75,7 +79,7 @@ uninstall: build
 	DESTDIR="$(DESTDIR)" tools/uninstall $(BUILD) "$(PREFIX)"
 
 # A Debian package of the same, under /usr: $(BUILD)/carrots_<version>_<arch>.deb.
-package: build
+package: deps-package build
 	cd $(BUILD) && cpack -G DEB
 
 # The benchmarks: an optimised build of its own, then every figure printed (see bench/README.md).
