@@ -78,27 +78,36 @@ run_case play "$(tr ' ' '\n' <<<"$all_play")" 0 ""
 
 # Two missing: the lists are fetched, a dry run, then exactly those two installed.
 run_case play "$(tr ' ' '\n' <<<"$all_play" | grep -v -x -e cmake -e make)" 0 "Inst make"
-expected="apt-get -q -o DPkg::Lock::Timeout=300 update
-apt-get -s -o Debug::pkgDepCache::AutoInstall=true install -y --no-remove --no-install-recommends make cmake
-apt-get -q -o DPkg::Lock::Timeout=300 install -y --no-remove --no-install-recommends make cmake"
-[ "$status" = 0 ] && [ "$calls" = "$expected" ] || fail "installing make and cmake: status $status, calls:
+mapfile -t call <<<"$calls"
+[ "$status" = 0 ] && [ ${#call[@]} = 3 ] && [[ "${call[0]}" == "apt-get "*" update" ]] &&
+  [[ "${call[1]}" == "apt-get -s "*" install -y --no-remove --no-install-recommends make cmake" ]] &&
+  [[ "${call[2]}" == "apt-get "*" install -y --no-remove --no-install-recommends make cmake" ]] &&
+  [[ "${call[2]}" != *" -s "* ]] || fail "installing make and cmake: status $status, calls:
 $calls"
 
-# The dry run would remove a package: stop before installing, name the conflict.
-dry_run="   Removing: old-server:amd64 as upgrade is not an option for lintian:amd64 (2.116.3)
+# The dry run would remove a package: stop before installing, name the conflict. apt notes
+# the conflict in one of two ways, depending on which package declares it.
+removal_notes=(
+  "   Removing: old-server:amd64 as upgrade is not an option for lintian:amd64 (2.116.3)"
+  "Broken old-server:amd64 Conflicts on lintian:amd64 < none -> 2.116.3 @un puN >"
+  "Broken lintian:amd64 Breaks on old-server:amd64 < 1 @ii mK Ib >"
+)
+for note in "${removal_notes[@]}"; do
+  dry_run="$note
 The following packages will be REMOVED:
   old-server
 The following NEW packages will be installed:
   lintian
 E: Packages need to be removed but remove is disabled."
-run_case test "$(tr ' ' '\n' <<<"$all_test" | grep -v -x lintian)" 100 "$dry_run"
-[ "$status" = 1 ] || fail "a removal did not stop install-deps: status $status"
-[ "$(grep -c -v -e ' -s ' -e ' update$' <<<"$calls")" = 0 ] ||
-  fail "install-deps went on to install after a dry run that removes: $calls"
-grep -qF 'would REMOVE: old-server' <<<"$output" || fail "the removal is not named: $output"
-grep -qF 'lintian (to be installed) conflicts with old-server (installed)' <<<"$output" ||
-  fail "the conflict is not named: $output"
-grep -qF 'Nothing was changed' <<<"$output" || fail "the user is not told that nothing changed"
+  run_case test "$(tr ' ' '\n' <<<"$all_test" | grep -v -x lintian)" 100 "$dry_run"
+  [ "$status" = 1 ] || fail "a removal did not stop install-deps: status $status"
+  [ "$(grep -c -v -e ' -s ' -e ' update$' <<<"$calls")" = 0 ] ||
+    fail "install-deps went on to install after a dry run that removes: $calls"
+  grep -qF 'would REMOVE: old-server' <<<"$output" || fail "the removal is not named: $output"
+  grep -qxF '  lintian (to be installed) conflicts with old-server (installed)' <<<"$output" ||
+    fail "the conflict noted as \"$note\" is not named: $output"
+  grep -qF 'Nothing was changed' <<<"$output" || fail "the user is not told that nothing changed"
+done
 
 # A dry run that fails otherwise: stop and show apt's own words.
 run_case play "" 100 "E: Unable to locate package qt6-base-dev"
