@@ -9,8 +9,8 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: all deps deps-play deps-package configure build run test bench install uninstall package lint sanitize \
-	format clean
+.PHONY: all deps deps-play deps-package configure build run test bench install uninstall package \
+	lint sanitize format clean
 
 all: build
 
