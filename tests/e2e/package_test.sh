@@ -259,7 +259,8 @@ deb_package() {
 
   installed=1  # from here on even a half-done installation is removed again
   DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-remove -o DPkg::Lock::Timeout=120 \
-    "$deb" >"$work/install.log" 2>&1 || { cat "$work/install.log"; fail "apt-get install"; }
+    "$deb" >"$work/install.log" 2>&1 ||
+    { cat "$work/install.log"; fail "apt could not install the package"; }
 
   # The package's own program, whatever else is installed or on the PATH.
   local program=/usr/games/carrots
