@@ -124,7 +124,10 @@ check_launcher() {
   ln -s /tmp "$work/cid/.local/share/carrots"
   start_from_entry "$entry" "$work/cid" 2>"$work/refusal.txt"
   check_refused "the scores' folder led to /tmp"
-  grep -qF "in $work/cid/.local/share/carrots, which leads to /tmp: every user may write to it." \
+  # /tmp belongs to root, so a player who is not root is told that too.
+  local why="every user may write to it."
+  [ "$(id -u)" -eq 0 ] || why="it belongs to root, not to you, and $why"
+  grep -qF "in $work/cid/.local/share/carrots, which leads to /tmp: $why" \
     "$work/refusal.txt" || fail "the refusal does not say what is wrong: $(cat "$work/refusal.txt")"
   grep -qxF "rm $work/cid/.local/share/carrots" "$work/refusal.txt" ||
     fail "the refusal does not give the fix: $(cat "$work/refusal.txt")"
