@@ -10,12 +10,6 @@
 #include "game/Playfield.h"
 
 namespace carrots {
-namespace {
-
-constexpr std::int32_t kBunnyStepSlow = 2;  // px per move
-constexpr std::int32_t kBunnyStepFast = 4;  // px per move
-
-}  // namespace
 
 void MoveBunny(ui::TImage& bunny, std::int32_t kills) {
   bunny.Show();

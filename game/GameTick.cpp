@@ -13,30 +13,26 @@
 #include "game/Playfield.h"
 
 namespace carrots {
-namespace {
-
-constexpr std::int32_t kReleasePeriod = 200;  // ticks between two releases of one bunny
-
-}  // namespace
 
 void ReleaseDue(ui::TTimer& timer, std::int32_t now, std::int32_t due) {
   if (now == due) timer.setEnabled(true);
 }
 
+// Kills and the mark of the level they belong to, the first ten with a leading zero.
 std::string killsCounterText(std::int32_t kills) {
   const std::string n = std::to_string(kills);
-  if (kills < 10) return "0" + n + "/100";
-  if (kills < 100) return n + "/100";
-  if (kills < 200) return n + "/200";
-  return n + "/???";
+  const std::string shown = kills < 10 ? "0" + n : n;
+  if (kills < kLevel1Kills) return shown + "/" + std::to_string(kLevel1Kills);
+  if (kills < kLevel2Kills) return shown + "/" + std::to_string(kLevel2Kills);
+  return shown + "/" + "???";
 }
 
 std::string livesCounterText(std::int32_t lives) {
-  return std::to_string(lives) + "/3 Lives";
+  return std::to_string(lives) + "/" + std::to_string(kFullLives) + " Lives";
 }
 
 void GameWindow::windowCreated() {
-  vars.lives = 3;
+  vars.lives = kFullLives;
   for (Lane& lane : lanes) {
     lane.firstBunny.releaseTime = lane.traits.firstRelease;
     lane.secondBunny.releaseTime = lane.traits.secondRelease;

@@ -11,11 +11,6 @@
 #include "game/PumpWait.h"
 
 namespace carrots {
-namespace {
-
-constexpr std::int32_t kSplashTimeMs = 25;
-
-}  // namespace
 
 void KillBunny(GameWindow& form, Lane& lane, Bunny& bunny) {
   // Any count of hits kills: a point-blank shot counts twice in one step (pass test, then

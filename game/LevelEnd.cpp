@@ -17,8 +17,6 @@
 namespace carrots {
 namespace {
 
-constexpr std::int32_t kFullLives = 3;
-
 // The modal name prompt. Cancel or closing it gives back the preset.
 void askPlayerName(GameWindow& f, const std::string& preset) {
   const std::string answer =

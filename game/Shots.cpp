@@ -12,12 +12,6 @@
 #include "game/Playfield.h"
 
 namespace carrots {
-namespace {
-
-constexpr std::int32_t kShotStepSlow = 5;  // px per tick
-constexpr std::int32_t kShotStepFast = 7;  // px per tick
-
-}  // namespace
 
 // A cannon fires only while one of its lane's bunnies is on the field. A click while the
 // shot flies only moves the defender: enabling a running timer changes nothing.
