@@ -8,6 +8,7 @@
 #include <array>
 
 #include "app/GameWindow.h"
+#include "app/PlayerTexts.h"
 #include "game/Int32.h"
 #include "game/LevelEnd.h"
 #include "game/Playfield.h"
@@ -24,11 +25,11 @@ std::string killsCounterText(std::int32_t kills) {
   const std::string shown = kills < 10 ? "0" + n : n;
   if (kills < kLevel1Kills) return shown + "/" + std::to_string(kLevel1Kills);
   if (kills < kLevel2Kills) return shown + "/" + std::to_string(kLevel2Kills);
-  return shown + "/" + "???";
+  return shown + "/" + kNoMarkText;
 }
 
 std::string livesCounterText(std::int32_t lives) {
-  return std::to_string(lives) + "/" + std::to_string(kFullLives) + " Lives";
+  return std::to_string(lives) + "/" + std::to_string(kFullLives) + kLivesText;
 }
 
 void GameWindow::windowCreated() {
@@ -57,9 +58,9 @@ void GameWindow::gameTimerTicked() {
   // A level is completed when the tick sees its mark, or when a kill reached the mark
   // since the last tick, even if more kills have passed it by now.
   if (vars.kills == kLevel1Kills || vars.levelMarkReached == kLevel1Kills)
-    CompleteLevel(*this, "level 2");
+    CompleteLevel(*this, kContinueToLevel2);
   if (vars.kills == kLevel2Kills || vars.levelMarkReached == kLevel2Kills)
-    CompleteLevel(*this, "Level 3");
+    CompleteLevel(*this, kContinueToLevel3);
 
   for (Bunny* bunny : firstBunniesThenSecond()) CarrotsReached(*this, *bunny->image);
 }

@@ -4,6 +4,7 @@
 
 // The score board and the clearing of the scores.
 #include "app/GameWindow.h"
+#include "app/PlayerTexts.h"
 #include "scores/BoardOrder.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoreReader.h"
@@ -41,7 +42,7 @@ void GameWindow::clearScoresClicked() {
   boardHeading->Hide();
   backLabel->Hide();
   clearScoresLabel->Hide();
-  application().ShowMessage("Are you sure? You really wanna delete all highscores?");
+  application().ShowMessage(kConfirmClearMessage);
   goLabel->Show();
   yesTickBox->Show();
   noTickBox->Show();
@@ -53,12 +54,12 @@ void GameWindow::goClicked() {
   const bool yes = yesTickBox->Checked();
   const bool no = noTickBox->Checked();
   if (yes == no) {
-    application().ShowMessage("You have to check either box");
+    application().ShowMessage(kCheckEitherBoxMessage);
     return;
   }
   if (yes) {
     CreateScoreFile();
-    application().ShowMessage("Highscores deleted");
+    application().ShowMessage(kScoresDeletedMessage);
   }
   boardText->Show();
   boardHeading->Show();
