@@ -4,6 +4,7 @@
 
 #include "app/FormDefinition.h"
 
+#include <algorithm>
 #include <array>
 
 namespace carrots {
@@ -40,9 +41,9 @@ constexpr const char* kShot = "shot.bmp";
 constexpr const char* kCannon = "cannon.bmp";
 
 // One row per element in definition order: kind, name, rectangle, visible at start, picture or
-// caption, font, handler.
+// caption, font, handler. The compiler counts the rows.
 // clang-format off
-const std::array<ElementDefinition, 54> kElements = {{
+constexpr auto kElements = std::to_array<ElementDefinition>({
     {I, "background", {0, -8, 1208, 748}, true, kBackground, nullptr, ""},
     {I, "lane1FirstBunny", {1064, 0, 161, 145}, false, kBunny, nullptr, ""},
     {I, "lane2FirstBunny", {1064, 144, 161, 145}, false, kBunny, nullptr, ""},
@@ -97,10 +98,20 @@ const std::array<ElementDefinition, 54> kElements = {{
     {M, "boardText", {432, 240, 193, 201}, false, "", nullptr, ""},
     {C, "yesTickBox", {352, 288, 201, 49}, false, "YES, I want to delete my scores", nullptr, ""},
     {C, "noTickBox", {352, 344, 201, 49}, false, "NO, I don't want to delete my scores", nullptr, ""},
-}};
+});
 // clang-format on
 
-static_assert(kElements.size() == 54);
+// The main menu's 6 elements, the play field's 13, the score board's 7 and the lanes' 28 (a
+// cannon, a shot, two bunnies and a timer for each of the three, four times): a row lost or
+// doubled shows here.
+static_assert(kElements.size() == 6 + 13 + 7 + 4 * 7);
+// A row cut short would leave the names it lacks empty: the window would be built from null
+// texts. Every row names its element, what it shows and its handler ("" for none), and
+// every label its font.
+static_assert(std::ranges::all_of(kElements, [](const ElementDefinition& e) {
+  return e.name != nullptr && e.shows != nullptr && e.handler != nullptr &&
+         (e.kind != ElementKind::Label || e.font != nullptr);
+}));
 
 }  // namespace
 

@@ -60,7 +60,7 @@ class GameWindow : public ui::Form {
   TLabel* resultLine = nullptr;
 
   // Lanes 1 to 4, top to bottom: cannon, shot and two bunnies each.
-  std::array<Lane, 4> lanes;
+  std::array<Lane, kLaneCount> lanes;
 
   // Score board: the column heading over the board's text, BACK, clear scores, and the
   // confirmation's two tick boxes with GO!.
@@ -97,9 +97,9 @@ class GameWindow : public ui::Form {
   GameVariables vars;
 
   // The eight bunnies lane by lane, first bunny before second.
-  std::array<Bunny*, 8> bunniesLaneByLane();
+  std::array<Bunny*, kBunnyCount> bunniesLaneByLane();
   // The eight bunnies, the four first ones (lanes 1 to 4) before the four second ones.
-  std::array<Bunny*, 8> firstBunniesThenSecond();
+  std::array<Bunny*, kBunnyCount> firstBunniesThenSecond();
 
  private:
   void bindMembers();
