@@ -34,7 +34,7 @@ void switchToPlayScreen(GameWindow& f) {
 void GameWindow::startClicked() {
   switchToPlayScreen(*this);
   vars.kills = 0;
-  vars.levelMarkReached = 0;
+  vars.clearLevelMarks();
 }
 
 void GameWindow::continueClicked() {

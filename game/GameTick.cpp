@@ -56,11 +56,16 @@ void GameWindow::gameTimerTicked() {
       bunny->releaseTime = wrappingAdd(bunny->releaseTime, kReleasePeriod);
 
   // A level is completed when the tick sees its mark, or when a kill reached the mark
-  // since the last tick, even if more kills have passed it by now.
-  if (vars.kills == kLevel1Kills || vars.levelMarkReached == kLevel1Kills)
-    CompleteLevel(*this, kContinueToLevel2);
-  if (vars.kills == kLevel2Kills || vars.levelMarkReached == kLevel2Kills)
-    CompleteLevel(*this, kContinueToLevel3);
+  // since the last tick, even if more kills have passed it by now. Level 2's pending mark
+  // waits for a tick of its own when this one completed level 1, so that every level gets
+  // its completion and its offer, in order.
+  bool level1Completed = false;
+  if (vars.kills == kLevel1Kills || vars.level1MarkPending) {
+    CompleteLevel(*this, kContinueToLevel2, vars.level1MarkPending);
+    level1Completed = true;
+  }
+  if (vars.kills == kLevel2Kills || (vars.level2MarkPending && !level1Completed))
+    CompleteLevel(*this, kContinueToLevel3, vars.level2MarkPending);
 
   for (Bunny* bunny : firstBunniesThenSecond()) CarrotsReached(*this, *bunny->image);
 }

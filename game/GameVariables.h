@@ -24,10 +24,12 @@ struct GameVariables {
   std::int32_t ticks = 0;  // game ticks since the program started; never reset
   std::int32_t kills = 0;  // kills in this game, and the level progress
   std::int32_t lives = 0;
-  // 100 or 200 once a kill has brought `kills` to that mark, until the level is completed
-  // (or START or a life loss sets `kills` anew): two kills can finish between two ticks,
-  // and the tick would otherwise never see the mark. 0 for none.
-  std::int32_t levelMarkReached = 0;
+  // Set when a kill brings `kills` to the level's mark, until the level is completed (or
+  // START or a life loss sets `kills` anew): kills nested in a kill's splash wait can finish
+  // between two ticks, past one mark or both, and the tick would otherwise never see them.
+  bool level1MarkPending = false;
+  bool level2MarkPending = false;
+  void clearLevelMarks() { level1MarkPending = level2MarkPending = false; }
 
   std::string playerName;  // at most 5 Windows-1252 characters
   ScoreTable scoreTable;

@@ -29,8 +29,8 @@ void KillBunny(GameWindow& form, Lane& lane, Bunny& bunny) {
   lane.shot->setLeft(kShotRestLeft);
   lane.hits = 0;
   form.vars.kills = wrappingAdd(form.vars.kills, 1);
-  if (form.vars.kills == kLevel1Kills || form.vars.kills == kLevel2Kills)
-    form.vars.levelMarkReached = form.vars.kills;
+  if (form.vars.kills == kLevel1Kills) form.vars.level1MarkPending = true;
+  if (form.vars.kills == kLevel2Kills) form.vars.level2MarkPending = true;
   bunny.image->setLeft(kKilledBunnyLeft);
 }
 

@@ -55,7 +55,7 @@ void hidePlayControls(GameWindow& f) {
 
 }  // namespace
 
-void CompleteLevel(GameWindow& f, const std::string& continueCaption) {
+void CompleteLevel(GameWindow& f, const std::string& continueCaption, bool& pendingMark) {
   f.gameTimer->setEnabled(false);
   for (Bunny* bunny : f.firstBunniesThenSecond()) bunny->timer->setEnabled(false);
   f.levelDoneCheer->Show();
@@ -74,7 +74,7 @@ void CompleteLevel(GameWindow& f, const std::string& continueCaption) {
   f.levelDoneText->Hide();
   hidePlayControls(f);
   f.vars.kills = wrappingAdd(f.vars.kills, 1);
-  f.vars.levelMarkReached = 0;
+  pendingMark = false;
 }
 
 void CarrotsReached(GameWindow& f, ui::TImage& bunny) {
@@ -110,14 +110,14 @@ void CarrotsReached(GameWindow& f, ui::TImage& bunny) {
   if (f.vars.lives > 0 && offered == kContinueToLevel2) {
     f.continueLabel->Show();
     f.vars.kills = kLevel1Kills;
-    f.vars.levelMarkReached = 0;
+    f.vars.clearLevelMarks();
   } else if (f.vars.lives > 0 && offered == kContinueToLevel3) {
     f.continueLabel->Show();
     f.vars.kills = kLevel2Kills;
-    f.vars.levelMarkReached = 0;
+    f.vars.clearLevelMarks();
   } else if (f.vars.lives <= 0) {
     f.vars.kills = 0;
-    f.vars.levelMarkReached = 0;
+    f.vars.clearLevelMarks();
     f.vars.lives = kFullLives;
     f.continueLabel->Hide();
   }

@@ -12,8 +12,9 @@ namespace carrots {
 
 class GameWindow;
 
-// The level-completion sequence, offering the level named by continueCaption.
-void CompleteLevel(GameWindow& form, const std::string& continueCaption);
+// The level-completion sequence, offering the level named by continueCaption; the level's
+// pending mark is cleared once the sequence has run to its end.
+void CompleteLevel(GameWindow& form, const std::string& continueCaption, bool& pendingMark);
 
 // Costs a life when the bunny stands at the carrots (Left 32 or less).
 void CarrotsReached(GameWindow& form, ui::TImage& bunny);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -70,6 +71,22 @@ class LevelEnd : public testing_support::GameFixture {
     lane.firstBunny.timer->setEnabled(true);
     clickOn(*lane.cannon);
     tick(*lane.shotTimer);
+  }
+
+  // A fast player's burst in one lane: the cannon clicked inside every kill's splash wait,
+  // so the shot's next step kills the dying bunny again before the wait is over. The kills
+  // nest `kills` deep and are all counted as the waits unwind, with no tick between them.
+  void burstIn(carrots::Lane& lane, int kills) {
+    std::function<void(int)> clickDuringWait = [&](int left) {
+      if (left == 0) return;
+      backend.post([&, left] {
+        clickOn(*lane.cannon);
+        clickDuringWait(left - 1);
+        tick(*lane.shotTimer);
+      });
+    };
+    clickDuringWait(kills - 1);
+    killIn(lane);
   }
 };
 
@@ -179,6 +196,70 @@ TEST_F(LevelEnd, KillsThatPassALevelMarkBetweenTwoTicksCompleteThatLevelOnce) {
     play(2);
     EXPECT_EQ(backend.inputs.size(), 1u) << "the level was completed twice";
   }
+}
+
+// A burst that passes both marks between two ticks completes level 1 first, with the kills
+// as they stand, and level 2 at the first tick after continuing; a burst that passes only
+// the first mark completes level 1 once.
+TEST_F(LevelEnd, ABurstOfNestedKillsCompletesEveryLevelItPassedInOrder) {
+  struct Case {
+    int burst;
+    std::vector<const char*> offers;  // the continue label after each completion
+  };
+  const Case cases[] = {
+      {103, {"level 2", "Level 3"}},  // 99 to 202
+      {51, {"level 2"}},              // 99 to 150
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "a burst of " << c.burst);
+    carrots::CreateScoreFile();
+    backend.inputs.clear();
+    clickOn(*f.startLabel);
+    play(3);
+    vars.kills = 99;
+    tick(*f.gameTimer);
+    burstIn(f.lanes[1], c.burst);
+    const std::int32_t afterBurst = 99 + c.burst;
+    ASSERT_EQ(vars.kills, afterBurst);
+    ASSERT_TRUE(backend.inputs.empty());
+
+    std::vector<std::string> expected;
+    for (std::size_t level = 0; level < c.offers.size(); ++level) {
+      SCOPED_TRACE(::testing::Message() << "completion " << level + 1);
+      if (level > 0) clickOn(*f.continueLabel);
+      const std::string name = "Lev" + std::to_string(level + 1);
+      backend.answerInput(name);
+      tick(*f.gameTimer);
+      ASSERT_EQ(backend.inputs.size(), level + 1) << "one completion per tick";
+      const auto kills = static_cast<std::int32_t>(afterBurst + level);
+      expected.push_back(record(name, vars.ticks, kills));
+      EXPECT_EQ(records(), expected);
+      EXPECT_EQ(f.continueLabel->Caption(), c.offers[level]);
+      EXPECT_EQ(vars.kills, kills + 1);
+      EXPECT_EQ(visibleNames(), kMenuAfterLevel);
+    }
+
+    clickOn(*f.continueLabel);
+    play(3);
+    EXPECT_EQ(backend.inputs.size(), c.offers.size()) << "a level was completed twice";
+  }
+}
+
+// REPLAY instead of the continue label starts a new game: the mark that a burst left
+// pending for the next level goes with the old game.
+TEST_F(LevelEnd, ReplayForgetsTheMarkThatTheLastGameLeftPending) {
+  clickOn(*f.startLabel);
+  vars.kills = 99;
+  tick(*f.gameTimer);
+  burstIn(f.lanes[0], 103);
+  backend.answerInput("Lev1");
+  tick(*f.gameTimer);
+  ASSERT_EQ(backend.inputs.size(), 1u);
+
+  clickOn(*f.startLabel);
+  play(5);
+  EXPECT_EQ(backend.inputs.size(), 1u);
+  EXPECT_EQ(f.killsCounter->Caption(), "00/100");
 }
 
 TEST_F(LevelEnd, KillsScoredWhilePausedCompleteTheLevelAtTheFirstTickAfterResuming) {
