@@ -19,7 +19,7 @@ void ReleaseDue(ui::TTimer& timer, std::int32_t now, std::int32_t due) {
   if (now == due) timer.setEnabled(true);
 }
 
-// Kills and the mark of the level they belong to, the first ten with a leading zero.
+// Kills and the mark of the level they count towards; below ten with a leading zero.
 std::string killsCounterText(std::int32_t kills) {
   const std::string n = std::to_string(kills);
   const std::string shown = kills < 10 ? "0" + n : n;
