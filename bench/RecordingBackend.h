@@ -37,6 +37,7 @@ class RecordingBackend : public ui::Backend {
                        const std::string& preset) override;
   void messageBox(const std::string& caption, const std::string& text,
                   ui::MessageIcon icon) override;
+  void setBusy(bool busy) override { real_.setBusy(busy); }
   // Every kill beeps once; how long the game's thread spends in it is noted.
   void beep() override {
     ++beeps_;

@@ -14,6 +14,7 @@
 #include "game/Int32.h"
 #include "game/Playfield.h"
 #include "scores/ScoreFile.h"
+#include "ui/BusyCursor.h"
 
 namespace carrots {
 namespace {
@@ -53,6 +54,13 @@ void hidePlayControls(GameWindow& f) {
   f.titleCarrot->Show();
 }
 
+// The record of the game just ended. The write waits up to 2 s for another game holding
+// the file, and syncs to disk, all without serving the window.
+void appendScoreRecord(GameWindow& f) {
+  const ui::BusyCursor busy(f.application());
+  AppendScoreRecord(f.vars.playerName, f.vars.ticks, f.vars.kills);
+}
+
 }  // namespace
 
 void CompleteLevel(GameWindow& f, const std::string& continueCaption, bool& pendingMark) {
@@ -64,7 +72,7 @@ void CompleteLevel(GameWindow& f, const std::string& continueCaption, bool& pend
 
   // Shots keep flying while the prompt is open, so kills is read again after it.
   askPlayerName(f, kLevelDoneNamePreset);
-  AppendScoreRecord(f.vars.playerName, f.vars.ticks, f.vars.kills);
+  appendScoreRecord(f);
 
   showMainMenu(f);
   f.continueLabel->setCaption(continueCaption);
@@ -90,7 +98,7 @@ void CarrotsReached(GameWindow& f, ui::TImage& bunny) {
   }
 
   askPlayerName(f, kLifeLostNamePreset);
-  AppendScoreRecord(f.vars.playerName, f.vars.ticks, f.vars.kills);
+  appendScoreRecord(f);
 
   f.resultHeadline->Hide();
   f.resultLine->Hide();

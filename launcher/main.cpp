@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "launcher/FolderChecks.h"
 #include "launcher/ScoresFolder.h"
 #include "ui/Windows1252.h"
 #include "ui/qt/QtBackend.h"
@@ -26,12 +27,16 @@ namespace fs = std::filesystem;
 // Where the game is installed, relative to this launcher's own folder (set by the build).
 const char* const kProgramFromLauncher = CARROTS_PROGRAM_FROM_LAUNCHER;
 
-int showStartError(int argc, char** argv, const std::string& why) {
-  const std::string text = "carrots cannot start: " + why + ".";
+// Says why on the terminal, if any, and in a box on the desktop; no game starts.
+int showRefusal(int argc, char** argv, const std::string& text) {
   std::fprintf(stderr, "%s\n", text.c_str());
   ui::qt::QtBackend backend(argc, argv);
   backend.messageBox("carrots", ui::windows1252FromUtf8(text), ui::MessageIcon::Error);
   return 1;
+}
+
+int showStartError(int argc, char** argv, const std::string& why) {
+  return showRefusal(argc, argv, "carrots cannot start: " + why + ".");
 }
 
 }  // namespace
@@ -39,10 +44,16 @@ int showStartError(int argc, char** argv, const std::string& why) {
 int main(int argc, char** argv) {
   const fs::path folder = launcher::scoresFolder(std::getenv("XDG_DATA_HOME"),
                                                  launcher::homeFolder(std::getenv("HOME")));
+  // A folder that is there but may not be used says first whose it is and who may write it.
   const std::string error = launcher::makeScoresFolder(folder);
+  std::error_code notThere;
+  if (!error.empty() && !fs::is_directory(folder, notThere))
+    return showStartError(argc, argv, "the folder for the scores cannot be made: " + error);
+  const launcher::CheckedScoresFolder checked(folder, launcher::Player::current());
+  if (!checked.refusal().empty()) return showRefusal(argc, argv, checked.refusal());
   if (!error.empty())
     return showStartError(argc, argv, "the folder for the scores cannot be made: " + error);
-  if (chdir(folder.c_str()) != 0)
+  if (fchdir(checked.fd()) != 0)
     return showStartError(argc, argv, folder.string() + ": " + std::strerror(errno));
 
   std::error_code ignored;

@@ -8,6 +8,7 @@
 #include "scores/BoardOrder.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoreReader.h"
+#include "ui/BusyCursor.h"
 
 namespace carrots {
 
@@ -20,9 +21,14 @@ void GameWindow::highscoresClicked() {
   exitLabel->Hide();
   backLabel->Show();
   continueLabel->Hide();
-  vars.scoreTable = ReadScoreRecords();
-  boardText->setLines(BoardLines(vars.scoreTable));
-  boardText->Show();
+  {
+    // A long file takes seconds to read, order and show in the text box (which fills its
+    // lines as it is shown), and the window serves nothing meanwhile.
+    const ui::BusyCursor busy(application());
+    vars.scoreTable = ReadScoreRecords();
+    boardText->setLines(BoardLines(vars.scoreTable));
+    boardText->Show();
+  }
   boardHeading->Show();
 }
 
@@ -58,7 +64,10 @@ void GameWindow::goClicked() {
     return;
   }
   if (yes) {
-    CreateScoreFile();
+    {
+      const ui::BusyCursor busy(application());
+      CreateScoreFile();
+    }
     application().ShowMessage(kScoresDeletedMessage);
   }
   boardText->Show();

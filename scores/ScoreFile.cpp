@@ -116,11 +116,20 @@ void AppendScoreRecord(const std::string& name, std::int32_t time, std::int32_t 
   appendLocked(file, line, wasMissing);
 }
 
-// Not truncated by the open: the file is cut only once this game holds the lock.
+// The headings are written over the start of the file before it is cut to their length.
+// Cutting first frees the file's blocks, and on a full disk another program may take them
+// before the headings are in, which left an empty file. In a file that begins with the
+// headings, the write puts back the bytes that are there: a file system that overwrites in
+// place (tmpfs, ext4) needs no new block for that, and one that copies on write (btrfs)
+// fails the write or the sync for want of one, with the old bytes still in place. So
+// whichever step fails, such a file keeps its old bytes or holds exactly the headings.
+// Not truncated by the open, which comes before the lock.
 void CreateScoreFile() {
   const FileHandle file = OpenScoreFile(O_WRONLY | O_CREAT);
-  CutTo(file.fd(), 0);
-  WriteAll(file.fd(), headingLines());
+  const std::string headings = headingLines();
+  WriteAll(file.fd(), headings);  // from the first byte: the file was just opened
+  SyncToDisk(file.fd());
+  CutTo(file.fd(), static_cast<off_t>(headings.size()));
   SyncToDisk(file.fd());
   SyncWorkingFolder();
 }

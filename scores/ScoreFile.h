@@ -35,7 +35,8 @@ std::string ScoreRecordLine(const std::string& name, std::int32_t time, std::int
 void AppendScoreRecord(const std::string& name, std::int32_t time, std::int32_t kills);
 
 // Creates the file, or empties it, with its two heading lines; on disk when it returns.
-// Holds the file's exclusive lock throughout.
+// A failure leaves a file that began with the headings with its old bytes or with exactly
+// the headings, never shorter. Holds the file's exclusive lock throughout.
 void CreateScoreFile();
 
 }  // namespace carrots

@@ -40,6 +40,10 @@ class Backend {
   virtual void messageBox(const std::string& caption, const std::string& text,
                           MessageIcon icon) = 0;
 
+  // Shows the busy cursor over the window, or the normal one again; calls nest. Changing
+  // it dispatches no event, so that nothing runs in the middle of the operation.
+  virtual void setBusy(bool busy) = 0;
+
   virtual void beep() = 0;
   // A millisecond clock; only differences between readings mean anything.
   virtual std::uint32_t tickCount() = 0;

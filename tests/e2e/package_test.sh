@@ -116,10 +116,27 @@ check_launcher() {
   # A file where the folder should be: the player is told, and no game starts.
   touch "$work/bob/.local/share"
   start_from_entry "$entry" "$work/bob"
+  check_refused "the folder could not be made"
+
+  # A scores' folder that leads to /tmp, where every user may write: the box says so and
+  # how to fix it, and no game starts.
+  mkdir -p "$work/cid/.local/share"
+  ln -s /tmp "$work/cid/.local/share/carrots"
+  start_from_entry "$entry" "$work/cid" 2>"$work/refusal.txt"
+  check_refused "the scores' folder led to /tmp"
+  grep -qF "in $work/cid/.local/share/carrots, which leads to /tmp: every user may write to it." \
+    "$work/refusal.txt" || fail "the refusal does not say what is wrong: $(cat "$work/refusal.txt")"
+  grep -qxF "rm $work/cid/.local/share/carrots" "$work/refusal.txt" ||
+    fail "the refusal does not give the fix: $(cat "$work/refusal.txt")"
+}
+
+# check_refused WHY: the launcher shows its error box instead of the game, and ends with
+# status 1 once it is closed.
+check_refused() {
   timeout 30 xdotool search --sync --onlyvisible --name '^carrots$' >/dev/null ||
-    fail "the launcher showed no error when the folder could not be made"
+    fail "the launcher showed no error when $1"
   if xdotool search --onlyvisible --name '^Form1$' >/dev/null; then
-    fail "the game started although its folder could not be made"
+    fail "the game started although $1"
   fi
   xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^carrots$' | head -n 1)"
   xdotool key Return

@@ -39,14 +39,25 @@ std::string ScriptedBackend::inputBox(const std::string& caption, const std::str
 
 void ScriptedBackend::messageBox(const std::string& caption, const std::string& text,
                                  ui::MessageIcon icon) {
-  messages.push_back({caption, text, icon});
+  messages.push_back({caption, text, icon, busyCursors > 0});
   if (messageActions_.empty()) return;
   Action whileOpen = std::move(messageActions_.front());
   messageActions_.pop_front();
   if (whileOpen) whileOpen();
 }
 
+void ScriptedBackend::setBusy(bool busy) {
+  if (busy) {
+    ++busyCursors;
+    ++busyCursorsShown;
+  } else {
+    EXPECT_GT(busyCursors, 0) << "the busy cursor was reset more often than set";
+    --busyCursors;
+  }
+}
+
 void ScriptedBackend::processMessages() {
+  EXPECT_EQ(busyCursors, 0) << "events dispatched under the busy cursor";
   ++processMessagesCalls;
   clock += clockStep;
   std::deque<Action> now;

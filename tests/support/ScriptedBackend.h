@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -30,6 +31,7 @@ class ScriptedBackend : public ui::Backend {
   struct MessageCall {
     std::string caption, text;
     ui::MessageIcon icon;
+    bool busyCursor;  // showing while the box was up
   };
 
   // --- the virtual clock: moves on by clockStep at every processing of pending events
@@ -40,6 +42,8 @@ class ScriptedBackend : public ui::Backend {
   std::vector<InputCall> inputs;
   std::vector<MessageCall> messages;
   int beeps = 0;
+  std::atomic<int> busyCursors = 0;  // busy cursors shown now; tests may watch from a thread
+  int busyCursorsShown = 0;          // in all
   int processMessagesCalls = 0;
   bool terminated = false;
   std::vector<std::string> timerLog;  // "+name" when enabled, "-name" when disabled
@@ -65,6 +69,7 @@ class ScriptedBackend : public ui::Backend {
                        const std::string& preset) override;
   void messageBox(const std::string& caption, const std::string& text,
                   ui::MessageIcon icon) override;
+  void setBusy(bool busy) override;
   void beep() override { ++beeps; }
   std::uint32_t tickCount() override { return clock; }
   void processMessages() override;

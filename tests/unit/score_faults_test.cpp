@@ -15,12 +15,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "scores/ScoreFile.h"
@@ -100,10 +105,14 @@ class ScoreFaults : public testing_support::GameFixture {
 
 // --- a disk that fills ------------------------------------------------------------------
 
-// A tmpfs of two 4 KiB pages in a mount namespace of this test process alone: one page is
-// taken by another file, the score file gets the other, already nearly full of records.
-class FullDisk : public ScoreFaults {
+constexpr std::size_t kPage = 4096;  // bytes, what tmpfs gives a file at a time
+
+// A tmpfs of a few pages in a mount namespace of this test process alone, as the working
+// folder.
+class SmallDisk : public ScoreFaults {
  protected:
+  explicit SmallDisk(const char* size) : size_(size) {}
+
   fs::path disk;
   bool mounted = false;
 
@@ -113,7 +122,7 @@ class FullDisk : public ScoreFaults {
     if (unshare(CLONE_NEWNS) != 0)
       GTEST_SKIP() << "cannot make a mount namespace (needs root): " << strerror(errno);
     if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=8k") != 0)
+        mount("tmpfs", disk.c_str(), "tmpfs", 0, size_) != 0)
       GTEST_SKIP() << "cannot mount a small tmpfs: " << strerror(errno);
     mounted = true;
     fs::current_path(disk);
@@ -122,10 +131,19 @@ class FullDisk : public ScoreFaults {
     fs::current_path(dir.path());
     if (mounted) umount2(disk.c_str(), MNT_DETACH);
   }
+
+ private:
+  const char* size_;
+};
+
+// Two pages: one is taken by another file, the score file gets the other, already nearly
+// full of records.
+class FullDisk : public SmallDisk {
+ protected:
+  FullDisk() : SmallDisk("size=8k") {}
 };
 
 TEST_F(FullDisk, ShowsTheErrorKeepsEveryRecordWrittenAndClearingStillWorks) {
-  constexpr std::size_t kPage = 4096;  // bytes
   std::ofstream("other", std::ios::binary) << std::string(kPage, 'x');
   std::string bytes = kHeadings;
   const std::string old = carrots::ScoreRecordLine("Old", 100, 7);
@@ -159,6 +177,148 @@ TEST_F(FullDisk, ShowsTheErrorKeepsEveryRecordWrittenAndClearingStillWorks) {
   EXPECT_EQ(scoreFileBytes(), kHeadings);
   EXPECT_TRUE(loseALife("Ann").empty());
   ASSERT_EQ(carrots::ReadScoreRecords().size(), 1u);
+}
+
+// --- a full disk that another program keeps full -----------------------------------------
+
+// Another program on the same disk that takes every page as soon as one is free, as a
+// download would: it fills the disk, then keeps trying from a thread of its own.
+class PageGrabber {
+ public:
+  PageGrabber() : fd_(open("grabbed", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600)) {}
+  ~PageGrabber() {
+    stopTrying();
+    close(fd_);
+  }
+  PageGrabber(const PageGrabber&) = delete;
+  PageGrabber& operator=(const PageGrabber&) = delete;
+
+  bool fillDisk() {
+    while (grabOne()) {
+    }
+    return fd_ >= 0;
+  }
+  void giveBack(std::size_t pages) {
+    held_ -= std::min(held_, pages * kPage);
+    EXPECT_EQ(ftruncate(fd_, static_cast<off_t>(held_)), 0);
+  }
+  void giveBackAll() { giveBack(held_ / kPage); }
+  // Returns once the thread is trying, so that it is running when the game writes.
+  void startTrying() {
+    stop_ = false;
+    tries_ = 0;
+    thread_ = std::thread([this] {
+      while (!stop_) {
+        grabOne();
+        ++tries_;
+      }
+    });
+    while (tries_ < kTriesBeforeTheGame) std::this_thread::yield();
+  }
+  void stopTrying() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+  }
+
+ private:
+  bool grabOne() {
+    const std::string page(kPage, 'g');
+    if (pwrite(fd_, page.data(), page.size(), static_cast<off_t>(held_)) !=
+        static_cast<ssize_t>(page.size()))
+      return false;
+    held_ += kPage;
+    return true;
+  }
+
+  static constexpr int kTriesBeforeTheGame = 100;
+
+  int fd_;
+  std::size_t held_ = 0;  // bytes; only the grabbing thread changes it while it runs
+  std::atomic<bool> stop_{false};
+  std::atomic<int> tries_{0};
+  std::thread thread_;
+};
+
+// Four pages: a score file of up to three, and the grabber takes what is left.
+class HammeredDisk : public SmallDisk {
+ protected:
+  HammeredDisk() : SmallDisk("size=16k") {}
+
+  // The headings and "Old" records up to `size` bytes, no record cut.
+  static std::string scoresOf(std::size_t size) {
+    const std::string old = carrots::ScoreRecordLine("Old", 100, 7);
+    std::string bytes = kHeadings;
+    while (bytes.size() + old.size() <= size) bytes += old;
+    return bytes;
+  }
+
+  static constexpr int kTries = 30;  // a fault of one clear in three slips through 1 in 190,000
+};
+
+// Clearing a file of records on a disk kept full: whether the clear gets through or shows
+// its error, the file never ends up shorter than its headings. A file of one page is the
+// hard case for cutting first: the one page it frees is all the grabber needs. A file of
+// three gives two pages back when it is cut to its headings, and the grabber takes them.
+TEST_F(HammeredDisk, AClearNeverLeavesTheFileWithoutItsHeadings) {
+  PageGrabber grabber;
+  int failed = 0;
+  int headingsLost = 0;
+  std::size_t shortest = SIZE_MAX;
+  for (int attempt = 0; attempt < kTries; ++attempt) {
+    SCOPED_TRACE("clear number " + std::to_string(attempt + 1));
+    grabber.giveBackAll();
+    const std::string before = scoresOf(attempt % 3 == 0 ? 3 * kPage - 100 : kPage - 100);
+    std::ofstream(carrots::kScoreFileName, std::ios::binary | std::ios::trunc) << before;
+    ASSERT_EQ(scoreFileBytes(), before) << "no room for the scores";
+    ASSERT_TRUE(grabber.fillDisk());
+
+    grabber.startTrying();
+    const std::vector<std::string> errors = clearScores();
+    grabber.stopTrying();
+
+    const std::string after = scoreFileBytes();
+    shortest = std::min(shortest, after.size());
+    if (!after.starts_with(kHeadings)) ++headingsLost;
+    EXPECT_TRUE(after.starts_with(kHeadings))
+        << "the file lost its headings: " << after.size() << " bytes left";
+    if (errors.empty()) {
+      EXPECT_EQ(after, kHeadings);
+    } else {
+      ++failed;
+      EXPECT_TRUE(after == before || after == kHeadings) << after.size() << " bytes";
+    }
+  }
+  std::cout << kTries << " clears on a full disk: " << failed << " showed an error, "
+            << headingsLost << " left the file without its headings; the shortest file had "
+            << shortest << " bytes\n";
+}
+
+// A record that does not fit the last page is written in part, then cut back, while the
+// grabber keeps trying for pages; the file then takes records again once there is room.
+TEST_F(HammeredDisk, AFailedAppendIsCutBackWhileAnotherProgramTakesEveryPage) {
+  PageGrabber grabber;
+  const std::string before = scoresOf(kPage);
+  std::ofstream(carrots::kScoreFileName, std::ios::binary) << before;
+  ASSERT_EQ(scoreFileBytes(), before) << "no room for the scores";
+  ASSERT_GT(kPage - before.size(), 0u) << "the record would not be written in part";
+  ASSERT_TRUE(grabber.fillDisk());
+  int failed = 0;
+  for (int attempt = 0; attempt < kTries; ++attempt) {
+    SCOPED_TRACE("append number " + std::to_string(attempt + 1));
+    grabber.startTrying();
+    const std::vector<std::string> errors = loseALife("Tom");
+    grabber.stopTrying();
+    if (!errors.empty()) ++failed;
+    EXPECT_EQ(errors, std::vector<std::string>{"Disk full."});
+    EXPECT_EQ(scoreFileBytes(), before) << "the failed record was not cut back";
+  }
+  std::cout << kTries << " appends on a full disk: " << failed << " showed an error\n";
+
+  grabber.giveBackAll();
+  EXPECT_TRUE(loseALife("Ann").empty());
+  const std::string after = scoreFileBytes();
+  EXPECT_TRUE(after.starts_with(before));
+  EXPECT_EQ(carrots::ReadScoreRecords().back().name, "Ann  ");
 }
 
 // --- a file made read-only --------------------------------------------------------------

@@ -5,17 +5,23 @@
 // The score file: its exact bytes, reading it back, and every error the game can meet.
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <limits>
 
 #include "scores/InOutErrors.h"
@@ -200,6 +206,63 @@ TEST_F(ScoreFile, AFailedAppendLeavesTheFileAsItWas) {
   };
   EXPECT_EQ(errorCodeInChild(appendWithNoRoom, false), 101);
   EXPECT_FALSE(dir.exists(carrots::kScoreFileName));
+}
+
+// Makes every later call of the system call `number` in this process fail with `errnum`,
+// through a seccomp filter: how a disk or a file system refuses a step that tmpfs never
+// refuses. For a child process only.
+bool failSystemCall(long number, int errnum) {
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<__u32>(number), 0, 1),
+      BPF_STMT(BPF_RET | BPF_K,
+               SECCOMP_RET_ERRNO | (static_cast<__u32>(errnum) & SECCOMP_RET_DATA)),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+  return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+// Clearing a file of records fails at each of its steps in turn: it keeps its records, and
+// never loses its headings. A write that gets only 100 of the headings' 149 bytes in is the
+// case that emptied the file when it was cut first.
+TEST_F(ScoreFile, AClearThatFailsAtAnyStepKeepsTheRecords) {
+  struct Case {
+    const char* step;
+    std::function<bool()> fault;  // false when it cannot be set up
+    int code;
+  };
+  const Case cases[] = {
+      {"writing the headings",
+       [] {
+         signal(SIGXFSZ, SIG_IGN);
+         const rlimit limit{100, 100};
+         return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+       },
+       101},
+      {"syncing them", [] { return failSystemCall(SYS_fsync, EIO); }, 29},
+      {"cutting the file", [] { return failSystemCall(SYS_ftruncate, ENOSPC); }, 101},
+  };
+  constexpr int kNoFault = 202;
+  const std::string before = kHeadings + tomLine() + tomLine();
+  for (const Case& c : cases) {
+    write(before);
+    const int code = errorCodeInChild(
+        [&] {
+          if (!c.fault()) _exit(kNoFault);
+          CreateScoreFile();
+        },
+        false);
+    if (code == kNoFault) {
+      ADD_FAILURE() << "could not make " << c.step << " fail";
+      continue;
+    }
+    EXPECT_EQ(code, c.code) << c.step;
+    EXPECT_EQ(bytes(), before) << c.step;
+  }
+  CreateScoreFile();  // and with nothing in the way
+  EXPECT_EQ(bytes(), kHeadings);
 }
 
 // --- reading --------------------------------------------------------------------------

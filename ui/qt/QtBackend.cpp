@@ -248,6 +248,15 @@ void QtBackend::messageBox(const std::string& caption, const std::string& text, 
   box.exec();
 }
 
+// The override cursor reaches the display at once (Qt flushes its connection to the X
+// server), without a pass through the event loop.
+void QtBackend::setBusy(bool busy) {
+  if (busy)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else
+    QApplication::restoreOverrideCursor();
+}
+
 void QtBackend::beep() {
   impl_->bell->ring();
 }

@@ -54,6 +54,7 @@ class QtBackend : public Backend {
   std::string inputBox(const std::string& caption, const std::string& prompt,
                        const std::string& preset) override;
   void messageBox(const std::string& caption, const std::string& text, MessageIcon icon) override;
+  void setBusy(bool busy) override;
   void beep() override;
   std::uint32_t tickCount() override;
   void processMessages() override;
