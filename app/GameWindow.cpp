@@ -108,6 +108,8 @@ void GameWindow::bindHandlers() {
     else
       find<ui::Control>(e.name).setOnClick(std::move(call));
   }
+  setOnKeyPress([this](ui::Key key) { keyPressed(key); });
+  setOnDeactivate([this] { playerSwitchedAway(); });
 }
 
 void GameWindow::bindMembers() {

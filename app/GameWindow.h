@@ -85,9 +85,14 @@ class GameWindow : public ui::Form {
   // Cannons and shots (game/Shots.cpp).
   void cannonClicked(Lane& lane);
   void shotTimerTicked(Lane& lane);
-  // Pause and resume (game/Pause.cpp).
+  // Pause and resume (game/Pause.cpp). The game runs while the game tick is on and no
+  // modal box is open; it pauses when the player switches to another window.
   void pauseClicked();
   void playClicked();
+  bool gameRuns();
+  void playerSwitchedAway();
+  // The keyboard (app/KeyControls.cpp): each key stands for a click on an element.
+  void keyPressed(ui::Key key);
   // Score board (scores/ScoreBoard.cpp).
   void highscoresClicked();
   void backClicked();

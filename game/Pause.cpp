@@ -22,4 +22,15 @@ void GameWindow::playClicked() {
     if (lane.shot->Left() != kShotRestLeft) lane.shotTimer->setEnabled(true);
 }
 
+bool GameWindow::gameRuns() {
+  return gameTimer->Enabled() && !application().modalBoxOpen();
+}
+
+// A player who switches to another window, or minimises this one, comes back to a paused
+// game, as if the pause symbol had been clicked; it resumes only when the player says so.
+// The game's own boxes take the focus while the game stands still anyway.
+void GameWindow::playerSwitchedAway() {
+  if (gameRuns()) performClick(*pauseSymbol);
+}
+
 }  // namespace carrots

@@ -47,6 +47,7 @@ void Application::dispatch(const std::function<void()>& handler) {
 }
 
 void Application::showError(const Error& error) {
+  const OpenBox open(*this);
   backend_.messageBox(title_, errorDisplayText(error.what()), MessageIcon::Error);
 }
 

@@ -38,22 +38,42 @@ class Application {
   void dispatch(const std::function<void()>& handler);
   void showError(const Error& error);
 
+  // True while one of the boxes below is open: it takes the player's keys and clicks.
+  bool modalBoxOpen() const { return openBoxes_ > 0; }
+
   void Terminate() { backend_.terminate(); }
   void ProcessMessages() { backend_.processMessages(); }
   std::uint32_t tickCount() { return backend_.tickCount(); }
   void beep() { backend_.beep(); }
   std::string InputBox(const std::string& caption, const std::string& prompt,
                        const std::string& preset) {
+    const OpenBox open(*this);
     return backend_.inputBox(caption, prompt, preset);
   }
   // The program's own message: the title as caption, one OK button.
   void ShowMessage(const std::string& text) {
+    const OpenBox open(*this);
     backend_.messageBox(title_, text, MessageIcon::None);
   }
 
  private:
+  // Counts a modal box as open for as long as it lives; boxes can open inside boxes.
+  class OpenBox {
+   public:
+    explicit OpenBox(Application& application) : application_(application) {
+      ++application_.openBoxes_;
+    }
+    ~OpenBox() { --application_.openBoxes_; }
+    OpenBox(const OpenBox&) = delete;
+    OpenBox& operator=(const OpenBox&) = delete;
+
+   private:
+    Application& application_;
+  };
+
   Backend& backend_;
   std::string title_;
+  int openBoxes_ = 0;
 };
 
 }  // namespace ui

@@ -48,8 +48,25 @@ void Form::mouseRelease(int x, int y) {
   Control* target = pressed_;
   pressed_ = nullptr;
   if (target == nullptr || !target->bounds().contains(x, y)) return;
-  if (target->kind() == Control::Kind::CheckBox) static_cast<TCheckBox*>(target)->toggle();
-  application_.dispatch(target->onClick());
+  click(*target);
+}
+
+void Form::performClick(Control& control) {
+  if (control.Visible() && control.Enabled()) click(control);
+}
+
+void Form::click(Control& target) {
+  if (target.kind() == Control::Kind::CheckBox) static_cast<TCheckBox&>(target).toggle();
+  application_.dispatch(target.onClick());
+}
+
+void Form::keyPress(Key key, const Control* focused) {
+  if (focused != nullptr || application_.modalBoxOpen() || !onKeyPress_) return;
+  application_.dispatch([this, key] { onKeyPress_(key); });
+}
+
+void Form::windowDeactivated() {
+  if (wasActive_) application_.dispatch(onDeactivate_);
 }
 
 void Form::fireTimer(TTimer& timer) {

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -14,6 +15,7 @@
 #include "ui/Control.h"
 #include "ui/Font.h"
 #include "ui/Geometry.h"
+#include "ui/Key.h"
 
 namespace ui {
 
@@ -71,6 +73,23 @@ class Form {
   // of the element that took the press. The second press of a double click runs nothing.
   void mousePress(int x, int y, bool doubleClick = false);
   void mouseRelease(int x, int y);
+  // Runs an element's click handler as a click on it would, if the element is shown and
+  // takes clicks: for keys that stand for clicks.
+  void performClick(Control& control);
+
+  // A key pressed while `focused` has the keyboard focus (none: the window itself). The
+  // backend reports presses only, never releases or the repeats of a held key. The key
+  // handler hears nothing while a modal box is open, which keeps its own keys, or while a
+  // windowed element has the focus: the text box and the tick boxes take their keys.
+  void keyPress(Key key, const Control* focused = nullptr);
+  void setOnKeyPress(std::function<void(Key)> handler) { onKeyPress_ = std::move(handler); }
+
+  // The window became the active window, or stopped being it: another window took the
+  // focus, or the window was minimised. The deactivation handler runs only for a window that
+  // has been active before: one that never had the focus was never in front of the player.
+  void windowActivated() { wasActive_ = true; }
+  void windowDeactivated();
+  void setOnDeactivate(Component::Handler handler) { onDeactivate_ = std::move(handler); }
 
   // Runs a timer's handler through the dispatch point, if the timer is enabled.
   void fireTimer(TTimer& timer);
@@ -85,6 +104,11 @@ class Form {
   std::vector<Control*> controls_;
   std::vector<TTimer*> timers_;
   Control* pressed_ = nullptr;
+  std::function<void(Key)> onKeyPress_;
+  Component::Handler onDeactivate_;
+  bool wasActive_ = false;
+
+  void click(Control& target);
 };
 
 }  // namespace ui

@@ -19,9 +19,14 @@ screen_y() { echo $((client_y + ($1 * drawn_h + game_h / 2) / game_h)); }
 
 # enter_empty_folder: moves into a fresh empty folder, removed again at the end together
 # with any game still running, so that a test sees exactly the files the game made.
+# The game's standard error goes to a file outside that folder, shown at the end. A test
+# that starts more defines on_exit to end it.
 enter_empty_folder() {
   work=$(mktemp -d)
-  trap 'if [ -n "${game_pid:-}" ]; then kill "$game_pid" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
+  game_stderr=$(mktemp)
+  trap 'if [ -n "${game_pid:-}" ]; then kill "$game_pid" 2>/dev/null || true; fi
+    if declare -F on_exit >/dev/null; then on_exit; fi
+    cat "$game_stderr" >&2; rm -rf "$work" "$game_stderr"' EXIT
   cd "$work"
 }
 
@@ -29,7 +34,7 @@ enter_empty_folder() {
 # xdotool gives up when a window it looks at vanishes meanwhile, as windows do while a program
 # starts, so it is asked again.
 start_game() {
-  "$1" &
+  "$1" 2>>"$game_stderr" &
   game_pid=$!
   local tries=0
   until xdotool search --onlyvisible --name '^Form1$' >/dev/null 2>&1; do
@@ -117,14 +122,29 @@ wait_for_window() {
   timeout "$2" xdotool search --sync --onlyvisible --name "^$1\$" >/dev/null
 }
 
-# start_window_manager: starts openbox on the display and waits until it manages it.
+# start_window_manager [NAME]: starts a window manager (openbox unless named: xfwm4, kwin_x11,
+# mutter) on the display the way a desktop runs it, with a session bus for those that want
+# one, and waits until it manages the display: its check window on the root names itself.
 start_window_manager() {
-  openbox --sm-disable >/dev/null 2>&1 &
+  local name=${1:-openbox} command
+  case "$name" in
+    openbox) command=(openbox --sm-disable) ;;
+    xfwm4) command=(dbus-run-session -- xfwm4 --replace) ;;
+    kwin_x11) command=(dbus-run-session -- kwin_x11 --replace) ;;
+    mutter) command=(dbus-run-session -- mutter --x11 --replace --sm-disable) ;;
+    *) fail "no way known to start the window manager $name" ;;
+  esac
+  command -v "${command[0]}" >/dev/null && command -v "$name" >/dev/null ||
+    fail "$name is not installed (tools/install-deps)"
+  "${command[@]}" >/dev/null 2>&1 &
   wm_pid=$!
-  local tries=0
-  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+  local tries=0 check
+  while :; do
+    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
+    [ -n "$check" ] && xprop -id "$check" _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "$check" &&
+      break
     tries=$((tries + 1))
-    [ "$tries" -ge 100 ] && fail "openbox did not start"
+    [ "$tries" -ge 300 ] && fail "$name did not start"
     sleep 0.1
   done
 }
@@ -136,8 +156,11 @@ window_geometry() {
 }
 
 # locate_window: once the window manager has framed the game's window and it stands still,
-# sets client_x, client_y, drawn_w, drawn_h, game_w, game_h and the frame's sides frame_left,
-# frame_right, frame_top, frame_bottom; outer_x, outer_y, outer_w, outer_h are the frame's.
+# sets game_window, client_x, client_y, client_w, client_h, the frame's sides frame_left, frame_right,
+# frame_top, frame_bottom, and outer_x, outer_y, outer_w, outer_h, the frame's; game_w, game_h
+# are the client size the game asked for. maximised is 1 where the window manager has
+# maximised the window (in either direction): its size is then the window manager's, and
+# measure_drawn_scale tells the scale. Otherwise drawn_w / game_w and drawn_h / game_h are.
 locate_window() {
   local id extents before after tries=0
   id=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -1)
@@ -152,11 +175,35 @@ locate_window() {
     [ "$tries" -ge 30 ] && fail "the window was not framed, or never stood still"
   done
   IFS=', ' read -r frame_left frame_right frame_top frame_bottom <<<"$extents"
-  read -r client_x client_y drawn_w drawn_h <<<"$after"
+  read -r client_x client_y client_w client_h <<<"$after"
+  game_window=$id
+  maximised=0
+  xprop -id "$id" _NET_WM_STATE | grep -q MAXIMIZED && maximised=1
   game_w=$((1209 - frame_left - frame_right))
   game_h=$((763 - frame_top - frame_bottom))
+  drawn_w=$client_w drawn_h=$client_h
   outer_x=$((client_x - frame_left))
   outer_y=$((client_y - frame_top))
-  outer_w=$((drawn_w + frame_left + frame_right))
-  outer_h=$((drawn_h + frame_top + frame_bottom))
+  outer_w=$((client_w + frame_left + frame_right))
+  outer_h=$((client_h + frame_top + frame_bottom))
+}
+
+# measure_drawn_scale FILE: in a window wider than the game's picture, the scale it is drawn
+# at, from where the background picture (1208 pixels wide) meets the window colour in the
+# client's third row. Sets drawn_w / game_w and drawn_h / game_h to it.
+measure_drawn_scale() {
+  local edge
+  edge=$(convert "$1" -crop "${client_w}x1+$client_x+$((client_y + 2))" +repage -depth 8 txt:- |
+    awk 'NR > 1 {split($1, at, ","); colour[at[1] + 0] = $3; last = at[1] + 0}
+      END {x = last; while (x > 0 && colour[x - 1] == colour[last]) x--; print x}')
+  [ "$edge" -gt 0 ] && [ "$edge" -lt "$client_w" ] || fail "no window colour right of the picture"
+  drawn_w=$edge game_w=1208 drawn_h=$edge game_h=1208
+}
+
+# expect_only_game_stderr: the game wrote nothing to its standard error but what Qt says about
+# the environment.
+expect_only_game_stderr() {
+  local other
+  other=$(grep -v "^QStandardPaths: XDG_RUNTIME_DIR not set" "$game_stderr" || true)
+  [ -z "$other" ] || fail "the game wrote to its standard error: $(head -5 <<<"$other")"
 }

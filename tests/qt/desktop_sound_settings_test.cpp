@@ -4,13 +4,22 @@
 
 // The sound settings read from a real X server (run under tests/e2e/with-xvfb), where this
 // test plays the desktop's settings manager: it owns the settings selection and publishes
-// the settings on its window.
+// the settings on its window; and from a display that refuses the game.
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ui/qt/DesktopSoundSettings.h"
@@ -116,6 +125,73 @@ TEST_F(SettingsManager, TheSettingsAreReadAnewEachTimeAndTheDefaultsStandWithout
   publish(settingsProperty(0, "ubuntu"));
   goAway();
   EXPECT_EQ(desktop.read(), (SoundSettings{true, "freedesktop"})) << "the manager has gone";
+}
+
+// An X display that refuses every client, as one does a program without its authority: it
+// counts the connections made to it and answers each with a failed setup.
+class RefusingDisplay {
+ public:
+  RefusingDisplay() {
+    listener_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // libxcb looks for display :N first at the abstract socket /tmp/.X11-unix/XN.
+    for (number_ = 700; number_ < 800; ++number_) {
+      const std::string path = "/tmp/.X11-unix/X" + std::to_string(number_);
+      sockaddr_un address{};
+      address.sun_family = AF_UNIX;
+      std::memcpy(address.sun_path + 1, path.data(), path.size());
+      const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + path.size());
+      if (bind(listener_, reinterpret_cast<const sockaddr*>(&address), length) == 0) break;
+    }
+    listen(listener_, 8);
+    server_ = std::thread([this] { serve(); });
+  }
+  ~RefusingDisplay() {
+    shutdown(listener_, SHUT_RDWR);
+    server_.join();
+    close(listener_);
+  }
+  std::string name() const { return ":" + std::to_string(number_); }
+  int connections() const { return connections_; }
+
+ private:
+  void serve() {
+    for (;;) {
+      const int client = accept(listener_, nullptr, nullptr);
+      if (client < 0) return;
+      ++connections_;
+      // The client's setup request: byte order, protocol version, authorization lengths.
+      std::array<std::uint8_t, 12> request{};
+      if (recv(client, request.data(), request.size(), MSG_WAITALL) == 12) {
+        const std::string reason = "refused by the test's display\n";
+        std::vector<std::uint8_t> reply = {
+            0, static_cast<std::uint8_t>(reason.size()),           11, 0, 0,
+            0, static_cast<std::uint8_t>((reason.size() + 3) / 4), 0};
+        reply.insert(reply.end(), reason.begin(), reason.end());
+        reply.resize(8 + (reason.size() + 3) / 4 * 4);
+        if (request[0] == 'B') std::swap(reply[6], reply[7]);  // lengths most significant first
+        send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+      }
+      close(client);
+    }
+  }
+
+  int listener_ = -1;
+  int number_ = 0;
+  std::atomic<int> connections_{0};
+  std::thread server_;
+};
+
+TEST(RefusedDisplay, TheSettingsReaderAsksOnceAndThenKeepsTheDefaultsSilently) {
+  RefusingDisplay display;
+  const std::string ownDisplay = std::getenv("DISPLAY") != nullptr ? std::getenv("DISPLAY") : "";
+  setenv("DISPLAY", display.name().c_str(), 1);
+  {
+    DesktopSoundSettings desktop;
+    for (int kill = 0; kill < 5; ++kill)
+      EXPECT_EQ(desktop.read(), (SoundSettings{true, "freedesktop"}));
+  }
+  setenv("DISPLAY", ownDisplay.c_str(), 1);
+  EXPECT_EQ(display.connections(), 1);
 }
 
 }  // namespace

@@ -8,10 +8,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "app/GameWindow.h"
 #include "tests/qt/QtFixture.h"
@@ -21,6 +24,7 @@
 namespace {
 
 using qt_testing::grabWindow;
+using qt_testing::runUntil;
 using qt_testing::settle;
 using qt_testing::sharedBackend;
 
@@ -130,6 +134,60 @@ TEST_F(FitWindow, TheTextBoxAndTheTickBoxesShrinkWithTheWindowAndTakeClicks) {
   EXPECT_LT(box->font().pixelSize(), sharedBackend().window()->font().pixelSize() / kScale);
   clickGamePoint({362, 312});
   EXPECT_TRUE(form->yesTickBox->Checked());
+}
+
+// Drawn smaller and then given another client size by the window manager: the shrunk play
+// screen stays at its place at the same scale, the window colour fills the rest, nothing
+// stale is left, and clicks still land where the elements are drawn.
+TEST_F(FitWindow, AnyClientSizeShowsTheShrunkPlayScreenAtItsPlaceAndTheWindowColourAround) {
+  const QSize drawn = canvas.toWindow(kClient);
+  // START and the pause symbol clicked at their scaled places in a window of `size`: what
+  // its backing store holds, which partial paints have left, the same as a fresh paint.
+  const auto playScreenAt = [this](QSize size) {
+    TearDown();
+    open(kScale);
+    sharedBackend().window()->resize(size);
+    settle();
+    clickGamePoint({560, 140});  // START
+    // The counters show once the game has ticked; nothing else changes before tick 100.
+    EXPECT_TRUE(runUntil([this] { return form->killsCounter->Caption() == "00/100"; }));
+    clickGamePoint({48, 648});  // the pause symbol
+    EXPECT_FALSE(form->gameTimer->Enabled());
+    EXPECT_TRUE(form->pauseSymbol->Visible());
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 100) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    QWidget* window = sharedBackend().window();
+    const QImage shown = window->screen()
+                             ->grabWindow(window->winId())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(shown == grabWindow()) << "stale pixels where a fresh paint shows others";
+    return shown;
+  };
+  // The first counters Qt draws in a process have edges shaded a little unlike every later
+  // one's; what is compared is drawn later.
+  playScreenAt(drawn);
+  const QImage atDrawnSize = playScreenAt(drawn);
+  const QImage large = playScreenAt({1400, 1100});
+  EXPECT_TRUE(large.copy(atDrawnSize.rect()) == atDrawnSize)
+      << "the play screen moved or changed in a large client";
+  // Right of and below the background picture (1208 x 740 game pixels): the window colour.
+  const QRgb windowColour = sharedBackend().window()->palette().color(QPalette::Button).rgb();
+  const QRect picture = canvas.toWindowExactly(QRect(0, 0, 1208, 740));
+  long notWindowColour = 0;
+  for (int y = 0; y < large.height(); ++y)
+    for (int x = 0; x < large.width(); ++x)
+      if (!picture.contains(x, y) && large.pixel(x, y) != windowColour) ++notWindowColour;
+  EXPECT_EQ(notWindowColour, 0);
+
+  for (const QSize size :
+       {drawn + QSize(0, 5), drawn + QSize(40, 0), QSize(1366, 731), drawn - QSize(100, 60)}) {
+    SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
+    const QImage shown = playScreenAt(size);
+    ASSERT_EQ(shown.size(), size);
+    EXPECT_TRUE(shown == large.copy(QRect(QPoint(0, 0), size)));
+  }
 }
 
 }  // namespace

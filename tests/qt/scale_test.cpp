@@ -8,14 +8,17 @@
 // it is run at; CMake runs each at those scales only.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProcess>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -570,6 +573,95 @@ TEST_F(AnyRatioGame, PartialPaintsLeaveTheFrameAFullPaintGives) {
   const QImage full = grabDevicePixels();
   ASSERT_EQ(frame.size(), full.size());
   EXPECT_EQ(pixelsDiffering(frame, full, full.rect(), 0), 0);
+}
+
+// START and then the pause symbol, clicked through the form: the play screen, standing still.
+void startAndPause(ui::Form& form) {
+  for (const QPoint at : {QPoint(560, 140), QPoint(48, 648)}) {
+    form.mousePress(at.x(), at.y());
+    form.mouseRelease(at.x(), at.y());
+  }
+}
+
+// Lets the frame timer paint what changed, as during play.
+void paintPendingFrames() {
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < 100) QGuiApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// What partial paints left in the window's backing store, not a fresh paint. Qt's offscreen
+// screen hands it out in device pixels only at a ratio of 1; elsewhere there is none.
+std::optional<QImage> backingStorePixels() {
+  if (ratio() != 1.0) return std::nullopt;
+  QWidget* window = sharedBackend().window();
+  return window->screen()
+      ->grabWindow(window->winId())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+// The window manager gives the client any size it likes: maximised, a few rows taller, wider,
+// smaller. The play screen keeps its place and its pixels, the window colour fills the rest,
+// and what START repainted at that size leaves no stale pixel.
+TEST_F(AnyRatioGame, AnyClientSizeShowsThePlayScreenAtItsPlaceAndTheWindowColourAround) {
+  const QSize designed = sharedBackend().window()->size();
+  struct Shown {
+    QImage fresh;
+    std::optional<QImage> backingStore;
+  };
+  // A fresh window at `size`, START and the pause symbol clicked.
+  const auto playScreenAt = [this](const std::function<void(QWidget&)>& size) {
+    sharedBackend().detach();
+    form = makeGameWindow(app);
+    showOnScreen(*form);
+    size(*sharedBackend().window());
+    settle();
+    startAndPause(*form);
+    paintPendingFrames();
+    const std::optional<QImage> backingStore = backingStorePixels();
+    return Shown{grabDevicePixels(), backingStore};
+  };
+  // The first counters Qt draws in a process have edges shaded a little unlike every later
+  // one's; what is compared is drawn later.
+  playScreenAt([](QWidget&) {});
+  const QImage atDesignedSize = playScreenAt([](QWidget&) {}).fresh;
+  // A client larger than any case: the play screen where the designed window shows it, the
+  // window colour right of the background picture (1208 wide) and below it (down to 740).
+  const QImage playScreen = playScreenAt([](QWidget& w) { w.resize(1400, 1100); }).fresh;
+  EXPECT_EQ(pixelsDiffering(playScreen, atDesignedSize, atDesignedSize.rect(), 0), 0);
+  const QRect picture(0, 0, deviceEdge(1208), deviceEdge(740));
+  int notWindowColour = 0;
+  for (int y = 0; y < playScreen.height(); ++y)
+    for (int x = 0; x < playScreen.width(); ++x)
+      if (!picture.contains(x, y) && playScreen.pixel(x, y) != windowColour().rgb())
+        ++notWindowColour;
+  EXPECT_EQ(notWindowColour, 0) << "outside the background picture";
+
+  struct Case {
+    const char* what;
+    std::function<void(QWidget&)> size;
+  };
+  const Case cases[] = {
+      {"5 rows taller", [designed](QWidget& w) { w.resize(designed + QSize(0, 5)); }},
+      {"40 columns wider", [designed](QWidget& w) { w.resize(designed + QSize(40, 0)); }},
+      {"a maximised client of 1366 x 731", [](QWidget& w) { w.resize(1366, 731); }},
+      {"maximised on the screen", [](QWidget& w) { w.showMaximized(); }},
+      {"smaller", [designed](QWidget& w) { w.resize(designed - QSize(100, 60)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Shown shown = playScreenAt(c.size);
+    ASSERT_NE(shown.fresh.size(), playScreen.size());
+    QImage expected(shown.fresh.size(), QImage::Format_RGB32);
+    expected.fill(windowColour());
+    QPainter(&expected).drawImage(0, 0, playScreen);
+    EXPECT_EQ(pixelsDiffering(shown.fresh, expected, expected.rect(), 0), 0);
+    if (!shown.backingStore) continue;
+    ASSERT_EQ(shown.backingStore->size(), expected.size());
+    EXPECT_EQ(pixelsDiffering(*shown.backingStore, expected, expected.rect(), 0), 0)
+        << "stale pixels";
+  }
 }
 
 }  // namespace

@@ -146,6 +146,50 @@ TEST_F(SmallWindow, AnErrorEscapingAHandlerEndsItAndShowsTheDefaultErrorDisplay)
   EXPECT_EQ(backend.messages[0].icon, ui::MessageIcon::Error);
 }
 
+TEST_F(SmallWindow, AKeyStandsForAClickOnlyOnAShownElementThatTakesClicks) {
+  form.performClick(upper);
+  form.performClick(box);  // a tick box is ticked as by a click
+  upper.Hide();
+  form.performClick(upper);
+  lower.setEnabled(false);
+  form.performClick(lower);
+  EXPECT_EQ(clicked, (std::vector<std::string>{"upper", "box"}));
+  EXPECT_TRUE(box.Checked());
+}
+
+// The window's key handler hears a key unless a windowed element has the focus or a modal
+// box is open; an error escaping it goes to the default error display.
+TEST_F(SmallWindow, KeysReachTheWindowOnlyWhileItHasTheFocusAndNoBoxIsOpen) {
+  std::vector<ui::Key> heard;
+  form.setOnKeyPress([&](ui::Key key) {
+    heard.push_back(key);
+    if (key == ui::Key::Escape) throw ui::InOutError(5, "Access denied");
+  });
+  form.keyPress(ui::keyOf('1'));
+  form.keyPress(ui::keyOf('2'), &memo);
+  form.keyPress(ui::keyOf('3'), &box);
+  backend.whileNextMessage([&] { form.keyPress(ui::keyOf('4')); });
+  app.ShowMessage("open");
+  backend.answerInput("x", [&] { form.keyPress(ui::keyOf('5')); });
+  app.InputBox("caption", "prompt", "");
+  form.keyPress(ui::Key::Escape);
+  EXPECT_EQ(heard, (std::vector<ui::Key>{ui::keyOf('1'), ui::Key::Escape}));
+  ASSERT_EQ(backend.messages.size(), 2u);
+  EXPECT_EQ(backend.messages[1].text, "Access denied.");
+  EXPECT_FALSE(app.modalBoxOpen());
+}
+
+TEST_F(SmallWindow, OnlyAWindowThatHasBeenActiveHearsThatItWasLeft) {
+  int left = 0;
+  form.setOnDeactivate([&] { ++left; });
+  form.windowDeactivated();
+  EXPECT_EQ(left, 0);
+  form.windowActivated();
+  form.windowDeactivated();
+  form.windowDeactivated();  // minimised after losing the focus: told again
+  EXPECT_EQ(left, 2);
+}
+
 TEST_F(SmallWindow, LabelTakesTheSizeOfItsTextKeepingItsCorner) {
   auto& label = form.add<ui::TLabel>("label", ui::Rect{30, 40, 999, 999}, true, "START",
                                      ui::Font{"Comic Sans MS", 48, {}, {}, false});

@@ -4,9 +4,16 @@
 
 #include "ui/qt/CanberraSounds.h"
 
+#include <alsa/asoundlib.h>
 #include <canberra.h>
 
 namespace ui::qt {
+namespace {
+
+void ignoreAlsaMessage(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                       const char* /*format*/, ...) {}
+
+}  // namespace
 
 CanberraSounds::~CanberraSounds() {
   if (context_ != nullptr) ca_context_destroy(context_);
@@ -14,6 +21,11 @@ CanberraSounds::~CanberraSounds() {
 
 EventSounds::Result CanberraSounds::play(const std::string& eventId, const std::string& themeName) {
   if (context_ == nullptr) {
+    // With no sound server libcanberra tries ALSA, whose library writes a few lines to standard
+    // error for every sound it cannot play, on a machine without a sound card on every kill.
+    // The X bell rings instead, and the lines tell the player nothing. The game uses ALSA for
+    // nothing else.
+    snd_lib_error_set_handler(&ignoreAlsaMessage);
     if (ca_context_create(&context_) != CA_SUCCESS) {
       context_ = nullptr;
       return Result::Failed;

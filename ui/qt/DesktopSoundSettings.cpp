@@ -47,17 +47,24 @@ DesktopSoundSettings::~DesktopSoundSettings() {
   if (connection_ != nullptr) xcb_disconnect(connection_);
 }
 
+// Connects on the first read only. A display that refuses the game (one it has no authority
+// for, as with DISPLAY set for a game on Wayland) has libxcb print the refusal on every try,
+// and one that has gone away has taken the game's window with it: without a connection the
+// defaults stand for the rest of the run.
 bool DesktopSoundSettings::connect() {
-  if (connection_ != nullptr && xcb_connection_has_error(connection_) == 0) return true;
-  if (connection_ != nullptr) xcb_disconnect(connection_);  // the server went away: try anew
-  connection_ = nullptr;
-  if (std::getenv("DISPLAY") == nullptr) return false;
-  int screen = 0;
-  connection_ = xcb_connect(nullptr, &screen);
-  if (xcb_connection_has_error(connection_) != 0) return false;
-  selection_ = atom(connection_, "_XSETTINGS_S" + std::to_string(screen));
-  property_ = atom(connection_, "_XSETTINGS_SETTINGS");
-  return selection_ != XCB_ATOM_NONE && property_ != XCB_ATOM_NONE;
+  if (!triedToConnect_) {
+    triedToConnect_ = true;
+    if (std::getenv("DISPLAY") != nullptr) {
+      int screen = 0;
+      connection_ = xcb_connect(nullptr, &screen);
+      if (xcb_connection_has_error(connection_) == 0) {
+        selection_ = atom(connection_, "_XSETTINGS_S" + std::to_string(screen));
+        property_ = atom(connection_, "_XSETTINGS_SETTINGS");
+      }
+    }
+  }
+  return connection_ != nullptr && xcb_connection_has_error(connection_) == 0 &&
+         selection_ != XCB_ATOM_NONE && property_ != XCB_ATOM_NONE;
 }
 
 SoundSettings DesktopSoundSettings::read() {

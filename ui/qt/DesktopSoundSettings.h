@@ -13,8 +13,8 @@ struct xcb_connection_t;
 namespace ui::qt {
 
 // Asks the X server for the sound settings that the desktop's settings manager publishes.
-// It holds an X connection of its own, made on the first read, so it can be read from any
-// one thread; without a display or a settings manager the defaults stand.
+// It holds an X connection of its own, made on the first read and never again, so it can be
+// read from any one thread; without a display or a settings manager the defaults stand.
 class DesktopSoundSettings {
  public:
   DesktopSoundSettings() = default;
@@ -28,6 +28,7 @@ class DesktopSoundSettings {
  private:
   bool connect();
 
+  bool triedToConnect_ = false;
   xcb_connection_t* connection_ = nullptr;
   std::uint32_t selection_ = 0;  // the screen's settings manager selection, _XSETTINGS_S<n>
   std::uint32_t property_ = 0;   // _XSETTINGS_SETTINGS

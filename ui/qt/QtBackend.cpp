@@ -63,6 +63,7 @@ struct QtBackend::Impl {
         application(argc, argv),
         bell(makeDesktopBell()) {
     QGuiApplication::setDesktopFileName("io.github.carrots");  // Wayland finds the icon by it
+    if (placement) placement->askCompositor();
     // The pictures decode while the game builds its window.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
       pictures.decodeAhead(screen->devicePixelRatio());
@@ -183,7 +184,7 @@ void QtBackend::setBell(std::unique_ptr<DesktopBell> bell) {
 void QtBackend::show() {
   WindowWidget& window = *impl_->window;
   window.show();
-  if (impl_->placement && impl_->placement->framesOnX11()) return;
+  if (impl_->placement && impl_->placement->sizesForFrame()) return;
   // Elsewhere a frame, if any, is known as soon as the window is shown.
   const auto& outer = impl_->form->properties().outer;
   const QSize frame = window.frameGeometry().size() - window.size();

@@ -5,14 +5,13 @@
 #include "ui/qt/WindowPlacement.h"
 
 #include <QByteArray>
-#include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QLibraryInfo>
 #include <QWidget>
 #include <cmath>
 #include <cstring>
 
+#include "ui/qt/WaylandRoom.h"
 #include "ui/qt/X11Desktop.h"
 
 namespace ui::qt {
@@ -33,15 +32,11 @@ QtOptions qtOptions(int argc, char** argv) {
   return options;
 }
 
-// Whether Qt is going to talk to an X server: asked for by name, or left to Qt, which in a
-// Wayland session prefers its Wayland plugin when it has one.
-bool qtWillUseX11(const QtOptions& options) {
-  if (!options.platform.isEmpty()) return options.platform.startsWith("xcb");
-  if (options.display.isEmpty()) return false;
-  if (qgetenv("XDG_SESSION_TYPE") != "wayland" || qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-    return true;
-  const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms");
-  return platforms.entryList({"libqwayland*"}, QDir::Files).isEmpty();
+// Whether Qt may talk to an X server: the player asked for no other platform, and a display
+// is named.
+bool x11Possible(const QtOptions& options) {
+  return (options.platform.isEmpty() || options.platform.startsWith("xcb")) &&
+         !options.display.isEmpty();
 }
 
 // A scale factor the player set for Qt is part of Qt's own ratio; ours comes on top of it.
@@ -63,19 +58,30 @@ QMargins frameOf(const QWidget& window) {
 WindowPlacement::WindowPlacement(int argc, char** argv, const QRect& designed)
     : designed_(designed), fit_{1.0, designed.topLeft()} {
   const QtOptions options = qtOptions(argc, argv);
-  if (!qtWillUseX11(options)) return;
+  if (!x11Possible(options)) return;
   x11_ = std::make_unique<X11Desktop>(options.display.constData());
   desktop_ = x11_->read(designed.topLeft());
-  if (!desktop_) return;
+  if (!desktop_) return;  // the display refuses us: Qt finds another way, if there is one
+  // Where the X display answers (XWayland too), Qt is to use it even in a Wayland session,
+  // whose compositor places windows as it likes and tells no frame.
+  if (options.platform.isEmpty()) qputenv("QT_QPA_PLATFORM", "xcb");
   desktop_->ratio *= playersScaleFactor();
   fit_ = fitWindow(designed_, *desktop_);
+}
+
+void WindowPlacement::askCompositor() {
+  if (desktop_ || !QGuiApplication::platformName().startsWith("wayland")) return;
+  desktop_ = askWaylandRoom();
+  if (desktop_) fit_ = fitWindow(designed_, *desktop_);
 }
 
 void WindowPlacement::place(QWidget& window) {
   x11_.reset();  // Qt is connected by now
   const QString platform = QGuiApplication::platformName();
   if (platform.startsWith("wayland")) {
-    window.resize(designed_.size());
+    // The compositor places the window; its decoration is known from the room it told.
+    sizesForFrame_ = desktop_.has_value();
+    window.resize(desktop_ ? drawnClientSize() : designed_.size());
     return;
   }
   if (!desktop_ || platform != "xcb") {
@@ -83,7 +89,7 @@ void WindowPlacement::place(QWidget& window) {
     window.move(designed_.topLeft());
     return;
   }
-  framesOnX11_ = true;
+  sizesForFrame_ = true;
   window.resize(drawnClientSize());
   moveFrameTo(window, fit_.frameCorner);
   window.installEventFilter(this);
@@ -108,6 +114,10 @@ bool WindowPlacement::eventFilter(QObject* watched, QEvent* event) {
   const QMargins frame = frameOf(window);
   if (frame.isNull()) return false;  // not framed yet, or no window manager at all
   frameSettled_ = true;
+  // A window manager that gave the window a size of its own (maximised it, as KWin does with
+  // a window nearly as tall as the screen, or tiled it) keeps it: it would ignore a resize,
+  // while Qt would take the asked size for granted and paint too little of the window.
+  if (window.size() != drawnClientSize()) return false;
   const double ratio = window.devicePixelRatioF();
   const auto device = [ratio](int px) { return static_cast<int>(std::lround(px * ratio)); };
   const QMargins told(device(frame.left()), device(frame.top()), device(frame.right()),

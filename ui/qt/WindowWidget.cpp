@@ -4,8 +4,10 @@
 
 #include "ui/qt/WindowWidget.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -25,6 +27,7 @@
 #include "ui/Memo.h"
 #include "ui/Windows1252.h"
 #include "ui/qt/FitStyle.h"
+#include "ui/qt/GameKey.h"
 #include "ui/qt/MemoBox.h"
 
 namespace ui::qt {
@@ -102,6 +105,9 @@ WindowWidget::WindowWidget(Form& form, const FontCatalog& fonts, PictureCache& p
   QFont windowFont = fonts.qfont(form.properties().font);
   setFont(windowFont);
   createWindowedWidgets();
+  // Without a focus of its own, the window would hand the focus to the first shown windowed
+  // widget whenever it became active again, and the game's keys would stop working there.
+  setFocus();
 }
 
 void WindowWidget::createWindowedWidgets() {
@@ -149,6 +155,8 @@ void WindowWidget::syncWindowed(Control& control) {
     widget = box->second;
   }
   if (widget != nullptr) {
+    // A hidden widget keeps the focus it had and would take the keys meant for the window.
+    if (!control.Visible() && focusWidget() == widget) setFocus();
     const QRect bounds = toQRect(control.bounds());
     widget->setGeometry(fit_ ? fit_->toWindowExactly(bounds) : bounds);
     widget->setVisible(control.Visible());
@@ -319,6 +327,32 @@ void WindowWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   const QPoint at = gamePoint(*event);
   form_.mouseRelease(at.x(), at.y());
+}
+
+const Control* WindowWidget::focusedElement() const {
+  const QWidget* focused = QApplication::focusWidget();
+  for (const auto& [control, memo] : memos_)
+    if (memo == focused) return control;
+  for (const auto& [control, box] : checkBoxes_)
+    if (box == focused) return control;
+  return nullptr;
+}
+
+void WindowWidget::keyPressEvent(QKeyEvent* event) {
+  if (event->isAutoRepeat()) return;  // a held key acts once
+  form_.keyPress(gameKey(*event), focusedElement());
+}
+
+void WindowWidget::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange) {
+    if (isActiveWindow())
+      form_.windowActivated();
+    else
+      form_.windowDeactivated();
+  } else if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+    form_.windowDeactivated();
+  }
 }
 
 void WindowWidget::closeEvent(QCloseEvent* event) {

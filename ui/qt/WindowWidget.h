@@ -30,7 +30,8 @@ class MemoBox;
 // visible pictures and labels over it in definition order, each cut to its own rectangle,
 // at the device's resolution with pictures and texts prepared once per display scale;
 // the memo and tick boxes are child widgets above them all. Mouse presses on the painted
-// part go through the form's click routing.
+// part go through the form's click routing. The window itself holds the keyboard focus
+// unless the player gives it to the memo or a tick box.
 class WindowWidget : public QWidget {
  public:
   WindowWidget(Form& form, const FontCatalog& fonts, PictureCache& pictures);
@@ -50,6 +51,9 @@ class WindowWidget : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // Key presses go to the form, activation and minimising too: the game decides what they do.
+  void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   // A label's text prepared for the device pixels `device` it covers.
@@ -69,6 +73,8 @@ class WindowWidget : public QWidget {
   QImage renderLabel(const TLabel& label, const QRect& device, const DeviceGrid& grid) const;
   void createWindowedWidgets();
   QWidget* windowedWidget(const Control& control) const;
+  // The windowed element whose widget has the keyboard focus, none when the window has it.
+  const Control* focusedElement() const;
   QPoint gamePoint(const QMouseEvent& event) const;
 
   Form& form_;
