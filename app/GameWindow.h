@@ -26,8 +26,8 @@ using ui::TTimer;
 
 // The game window. Built from its stored definition (app/FormDefinition.cpp), whose element
 // names the members below are bound by; every event has a handler named for the event. A
-// handler's body lives with its subject: the menu in app/, play in game/, the score board
-// in scores/.
+// handler's body lives with its subject: the screens (menu, score board, keys) in app/, play
+// in game/; the score file itself is scores/.
 class GameWindow : public ui::Form {
  public:
   // Builds the window from its definition, binds members and handlers, then runs
@@ -93,7 +93,7 @@ class GameWindow : public ui::Form {
   void playerSwitchedAway();
   // The keyboard (app/KeyControls.cpp): each key stands for a click on an element.
   void keyPressed(ui::Key key);
-  // Score board (scores/ScoreBoard.cpp).
+  // Score board (app/ScoreBoardScreen.cpp).
   void highscoresClicked();
   void backClicked();
   void clearScoresClicked();

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The score board and the clearing of the scores.
+// The score board's screen: showing the board, going back, and clearing the scores.
 #include "app/GameWindow.h"
 #include "app/PlayerTexts.h"
 #include "scores/BoardOrder.h"
