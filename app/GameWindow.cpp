@@ -14,7 +14,7 @@
 using namespace std::string_view_literals;
 
 #include "app/FormDefinition.h"
-#include "game/Playfield.h"
+#include "game/RuleNumbers.h"
 
 namespace carrots {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "app/GameWindow.h"
 #include "game/Int32.h"
-#include "game/Playfield.h"
+#include "game/RuleNumbers.h"
 
 namespace carrots {
 

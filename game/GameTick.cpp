@@ -11,7 +11,7 @@
 #include "app/PlayerTexts.h"
 #include "game/Int32.h"
 #include "game/LevelEnd.h"
-#include "game/Playfield.h"
+#include "game/RuleNumbers.h"
 
 namespace carrots {
 

@@ -7,8 +7,8 @@
 
 #include "app/GameWindow.h"
 #include "game/Int32.h"
-#include "game/Playfield.h"
 #include "game/PumpWait.h"
+#include "game/RuleNumbers.h"
 
 namespace carrots {
 

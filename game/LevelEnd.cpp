@@ -12,7 +12,7 @@
 #include "app/GameWindow.h"
 #include "app/PlayerTexts.h"
 #include "game/Int32.h"
-#include "game/Playfield.h"
+#include "game/RuleNumbers.h"
 #include "scores/ScoreFile.h"
 #include "ui/BusyCursor.h"
 

@@ -9,7 +9,7 @@
 #include "game/HitTests.h"
 #include "game/Int32.h"
 #include "game/KillBunny.h"
-#include "game/Playfield.h"
+#include "game/RuleNumbers.h"
 
 namespace carrots {
 
