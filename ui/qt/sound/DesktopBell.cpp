@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/qt/DesktopBell.h"
+#include "ui/qt/sound/DesktopBell.h"
 
 #include <pthread.h>
 #include <sched.h>
@@ -10,8 +10,8 @@
 #include <QApplication>
 #include <QObject>
 
-#include "ui/qt/CanberraSounds.h"
-#include "ui/qt/DesktopSoundSettings.h"
+#include "ui/qt/sound/CanberraSounds.h"
+#include "ui/qt/sound/DesktopSoundSettings.h"
 
 namespace ui::qt {
 namespace {

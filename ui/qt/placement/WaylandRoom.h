@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "ui/qt/WindowFit.h"
+#include "ui/qt/placement/WindowFit.h"
 
 namespace ui::qt {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "ui/qt/XSettings.h"
+#include "ui/qt/sound/XSettings.h"
 
 namespace ui::qt {
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/qt/X11Desktop.h"
+#include "ui/qt/placement/X11Desktop.h"
 
 #include <poll.h>
 #include <xcb/randr.h>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/qt/DesktopSoundSettings.h"
+#include "ui/qt/sound/DesktopSoundSettings.h"
 
 #include <xcb/xcb.h>
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/qt/GameKey.h"
+#include "ui/qt/window/GameKey.h"
 
 namespace ui::qt {
 

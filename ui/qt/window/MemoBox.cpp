@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/qt/MemoBox.h"
+#include "ui/qt/window/MemoBox.h"
 
 #include <QScrollBar>
 #include <QTextBlock>

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "ui/qt/EventSounds.h"
+#include "ui/qt/sound/EventSounds.h"
 
 struct ca_context;
 

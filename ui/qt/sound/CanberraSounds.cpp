@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/qt/CanberraSounds.h"
+#include "ui/qt/sound/CanberraSounds.h"
 
 #include <alsa/asoundlib.h>
 #include <canberra.h>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/qt/PictureCache.h"
+#include "ui/qt/window/PictureCache.h"
 
 #include <jpeglib.h>
 
@@ -16,7 +16,7 @@
 #include <future>
 #include <memory>
 
-#include "ui/qt/DeviceGrid.h"
+#include "ui/qt/placement/DeviceGrid.h"
 
 namespace ui::qt {
 namespace {

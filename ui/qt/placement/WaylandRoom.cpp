@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/qt/WaylandRoom.h"
+#include "ui/qt/placement/WaylandRoom.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>

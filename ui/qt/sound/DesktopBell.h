@@ -10,8 +10,8 @@
 #include <semaphore>
 #include <thread>
 
-#include "ui/qt/EventSounds.h"
-#include "ui/qt/SoundSettings.h"
+#include "ui/qt/sound/EventSounds.h"
+#include "ui/qt/sound/SoundSettings.h"
 
 class QObject;
 

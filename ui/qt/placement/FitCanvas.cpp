@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/qt/FitCanvas.h"
+#include "ui/qt/placement/FitCanvas.h"
 
 #include <QPainter>
 #include <QWidget>

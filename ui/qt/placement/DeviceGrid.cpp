@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/qt/DeviceGrid.h"
+#include "ui/qt/placement/DeviceGrid.h"
 
 #include <cmath>
 

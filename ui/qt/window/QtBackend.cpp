@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/qt/QtBackend.h"
+#include "ui/qt/window/QtBackend.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -23,11 +23,11 @@
 #include "ui/Form.h"
 #include "ui/Timer.h"
 #include "ui/Windows1252.h"
-#include "ui/qt/DesktopBell.h"
-#include "ui/qt/FontCatalog.h"
-#include "ui/qt/PictureCache.h"
-#include "ui/qt/WindowPlacement.h"
-#include "ui/qt/WindowWidget.h"
+#include "ui/qt/placement/WindowPlacement.h"
+#include "ui/qt/sound/DesktopBell.h"
+#include "ui/qt/window/FontCatalog.h"
+#include "ui/qt/window/PictureCache.h"
+#include "ui/qt/window/WindowWidget.h"
 
 namespace ui::qt {
 namespace {

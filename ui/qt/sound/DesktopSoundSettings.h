@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "ui/qt/SoundSettings.h"
+#include "ui/qt/sound/SoundSettings.h"
 
 struct xcb_connection_t;
 

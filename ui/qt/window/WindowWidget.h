@@ -13,10 +13,10 @@
 #include <unordered_map>
 
 #include "ui/Form.h"
-#include "ui/qt/DeviceGrid.h"
-#include "ui/qt/FitCanvas.h"
-#include "ui/qt/FontCatalog.h"
-#include "ui/qt/PictureCache.h"
+#include "ui/qt/placement/DeviceGrid.h"
+#include "ui/qt/placement/FitCanvas.h"
+#include "ui/qt/window/FontCatalog.h"
+#include "ui/qt/window/PictureCache.h"
 
 namespace ui {
 class TLabel;

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/qt/WindowPlacement.h"
+#include "ui/qt/placement/WindowPlacement.h"
 
 #include <QByteArray>
 #include <QEvent>
@@ -11,8 +11,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "ui/qt/WaylandRoom.h"
-#include "ui/qt/X11Desktop.h"
+#include "ui/qt/placement/WaylandRoom.h"
+#include "ui/qt/placement/X11Desktop.h"
 
 namespace ui::qt {
 namespace {

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/qt/WindowFit.h"
+#include "ui/qt/placement/WindowFit.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/qt/WindowWidget.h"
+#include "ui/qt/window/WindowWidget.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -26,9 +26,9 @@
 #include "ui/Label.h"
 #include "ui/Memo.h"
 #include "ui/Windows1252.h"
-#include "ui/qt/FitStyle.h"
-#include "ui/qt/GameKey.h"
-#include "ui/qt/MemoBox.h"
+#include "ui/qt/placement/FitStyle.h"
+#include "ui/qt/window/GameKey.h"
+#include "ui/qt/window/MemoBox.h"
 
 namespace ui::qt {
 namespace {

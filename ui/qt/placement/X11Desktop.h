@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "ui/qt/WindowFit.h"
+#include "ui/qt/placement/WindowFit.h"
 
 namespace ui::qt {
 

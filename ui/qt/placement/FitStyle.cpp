@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/qt/FitStyle.h"
+#include "ui/qt/placement/FitStyle.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/qt/FontCatalog.h"
+#include "ui/qt/window/FontCatalog.h"
 
 #include <QFontDatabase>
 

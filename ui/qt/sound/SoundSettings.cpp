@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/qt/SoundSettings.h"
+#include "ui/qt/sound/SoundSettings.h"
 
 namespace ui::qt {
 

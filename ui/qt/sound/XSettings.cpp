@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/qt/XSettings.h"
+#include "ui/qt/sound/XSettings.h"
 
 namespace ui::qt {
 namespace {

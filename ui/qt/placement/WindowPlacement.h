@@ -9,8 +9,8 @@
 #include <memory>
 #include <optional>
 
-#include "ui/qt/WindowFit.h"
-#include "ui/qt/X11Desktop.h"
+#include "ui/qt/placement/WindowFit.h"
+#include "ui/qt/placement/X11Desktop.h"
 
 class QWidget;
 
