@@ -10,16 +10,6 @@
 
 namespace ui {
 
-void TMemo::setLine(int i, std::string text) {
-  lines_.at(static_cast<std::size_t>(i)) = std::move(text);
-  changedByProgram();
-}
-
-void TMemo::add(std::string text) {
-  lines_.push_back(std::move(text));
-  changedByProgram();
-}
-
 void TMemo::clear() {
   lines_.clear();
   changedByProgram();

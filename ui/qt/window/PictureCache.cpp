@@ -110,16 +110,18 @@ QImage smoothlyScaled(const QImage& image, const QSize& size) {
   return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-}  // namespace
-
-QString picturePath(const std::string& name) {
-  return QStringLiteral(":/pictures/") + QString::fromStdString(name);
-}
-
+// Where the twice-size copy of a picture lives: a PNG with an alpha channel for a bitmap, a
+// JPEG for a JPEG.
 QString doubleSizePicturePath(const std::string& name) {
   const std::string stem = name.substr(0, name.rfind('.'));
   return QStringLiteral(":/pictures/2x/") + QString::fromStdString(stem) +
          (isJpeg(name) ? QStringLiteral(".jpg") : QStringLiteral(".png"));
+}
+
+}  // namespace
+
+QString picturePath(const std::string& name) {
+  return QStringLiteral(":/pictures/") + QString::fromStdString(name);
 }
 
 QImage decodeJpeg(const QByteArray& data) {

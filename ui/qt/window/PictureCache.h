@@ -67,8 +67,5 @@ QImage colourKeyed(const QImage& image);
 
 // Where the game's pictures live among the program's resources.
 QString picturePath(const std::string& name);
-// Where the twice-size copy of a picture lives: a PNG with an alpha channel for a bitmap, a
-// JPEG for a JPEG.
-QString doubleSizePicturePath(const std::string& name);
 
 }  // namespace ui::qt
