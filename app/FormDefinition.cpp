@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 
+#include "game/Lane.h"
+
 namespace carrots {
 namespace {
 
@@ -101,10 +103,10 @@ constexpr auto kElements = std::to_array<ElementDefinition>({
 });
 // clang-format on
 
-// The main menu's 6 elements, the play field's 13, the score board's 7 and the lanes' 28 (a
-// cannon, a shot, two bunnies and a timer for each of the three, four times): a row lost or
-// doubled shows here.
-static_assert(kElements.size() == 6 + 13 + 7 + 4 * 7);
+// The main menu's 6 elements, the play field's 13, the score board's 7 and 7 for each lane
+// of kLaneTraits (a cannon, a shot, two bunnies and a timer for each of the three): a row
+// lost or doubled, or a lane without its rows, shows here.
+static_assert(kElements.size() == 6 + 13 + 7 + kLaneCount * 7);
 // A row cut short would leave the names it lacks empty: the window would be built from null
 // texts. Every row names its element, what it shows and its handler ("" for none), and
 // every label its font.
