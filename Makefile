@@ -9,33 +9,48 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: all deps configure build run test bench install uninstall package lint sanitize format clean
+.PHONY: all deps deps-play deps-package configure build run test bench install uninstall package \
+	lint sanitize format clean
 
 all: build
 
+# The Debian packages: deps-play what building and playing need, deps-package the tools that
+# make the Debian package besides, deps everything (tests too).
 deps:
-	@tools/install-deps
+	@tools/install-deps test
 
+deps-play:
+	@tools/install-deps play
+
+deps-package:
+	@tools/install-deps package
+
+# A new build folder is configured without the tests, so that building and playing need no
+# test framework; `make test` switches them on in the same folder.
 $(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCARROTS_TESTS=OFF $(CMAKE_FLAGS)
 
-configure: deps $(BUILD)/CMakeCache.txt
+configure: deps-play $(BUILD)/CMakeCache.txt
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# Builds the game and its launcher alone, whatever else the folder is configured for.
 # The game keeps its scores in file1.txt in the folder it is started from.
-run: build
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target carrots carrots_launcher
 	./$(BUILD)/carrots
 
 # Every check: the tests, clang-tidy, then the tests again under the sanitizers together
-# with a minute of fuzzing the score board.
-test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+# with a minute of fuzzing the score board. A folder without tests fails rather than passes.
+test: deps $(BUILD)/CMakeCache.txt
+	cmake -S . -B $(BUILD) -DCARROTS_TESTS=ON
+	cmake --build $(BUILD) -j $(JOBS)
+	ctest --test-dir $(BUILD) --output-on-failure --no-tests=error -j $(JOBS)
 	$(MAKE) --no-print-directory lint sanitize
 
 # clang-tidy with the checks of .clang-tidy over the game's own sources.
-lint: build
+lint: deps build
 	run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet '$(CURDIR)/(app|game|launcher|scores|ui)/.*\.cpp$$'
 
 # The tests built by clang with AddressSanitizer and UndefinedBehaviorSanitizer, in a build
@@ -51,7 +66,8 @@ $(SANITIZE_BUILD)/CMakeCache.txt:
 
 sanitize: deps $(SANITIZE_BUILD)/CMakeCache.txt
 	$(SANITIZE_ENV) cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) -LE 'package|source'
+	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure --no-tests=error \
+	  -j $(JOBS) -LE 'package|source'
 
 # Installs the program, its launcher, desktop entry, icons, metainfo, manual page and
 # documents under $(DESTDIR)$(PREFIX); the program goes into $(PREFIX)/games.
@@ -63,7 +79,7 @@ uninstall: build
 	DESTDIR="$(DESTDIR)" tools/uninstall $(BUILD) "$(PREFIX)"
 
 # A Debian package of the same, under /usr: $(BUILD)/carrots_<version>_<arch>.deb.
-package: build
+package: deps-package build
 	cd $(BUILD) && cpack -G DEB
 
 # The benchmarks: an optimised build of its own, then every figure printed (see bench/README.md).

@@ -261,17 +261,23 @@ deb_package() {
     fonts-comic-neue fonts-dejavu-core fonts-dejavu-extra libcanberra0; do
     [[ ", $depends," == *", $dep"[\ ,]* ]] || fail "the package does not depend on $dep: $depends"
   done
-  # The bell sounds on the desktop's sound server, in its sound theme or freedesktop's.
-  local recommends
+  # The bell sounds in the desktop's sound theme or freedesktop's, and on the desktop's sound
+  # server with libcanberra's plug-in. The plug-in depends on a sound server, so the package
+  # only suggests it: apt must never bring a second server to a desktop.
+  local recommends suggests
   recommends=$(dpkg-deb -f "$deb" Recommends)
-  for dep in libcanberra-pulse sound-theme-freedesktop; do
-    [[ ", $recommends," == *", $dep"[\ ,]* ]] ||
-      fail "the package does not recommend $dep: $recommends"
-  done
+  [[ ", $recommends," == *", sound-theme-freedesktop"[\ ,]* ]] ||
+    fail "the package does not recommend sound-theme-freedesktop: $recommends"
+  suggests=$(dpkg-deb -f "$deb" Suggests)
+  [[ ", $suggests," == *", libcanberra-pulse"[\ ,]* ]] ||
+    fail "the package does not suggest libcanberra-pulse: $suggests"
+  [[ ", $depends, $recommends," != *", libcanberra-pulse"[\ ,]* ]] ||
+    fail "the package depends on or recommends libcanberra-pulse, which brings a sound server"
 
   installed=1  # from here on even a half-done installation is removed again
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -q -o DPkg::Lock::Timeout=120 "$deb" \
-    >"$work/install.log" 2>&1 || { cat "$work/install.log"; fail "apt-get install"; }
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-remove -o DPkg::Lock::Timeout=120 \
+    "$deb" >"$work/install.log" 2>&1 ||
+    { cat "$work/install.log"; fail "apt could not install the package"; }
 
   # The package's own program, whatever else is installed or on the PATH.
   local program=/usr/games/carrots
