@@ -4,7 +4,10 @@
 
 #include "app/FormDefinition.h"
 
+#include <algorithm>
 #include <array>
+
+#include "game/Lane.h"
 
 namespace carrots {
 namespace {
@@ -40,9 +43,9 @@ constexpr const char* kShot = "shot.bmp";
 constexpr const char* kCannon = "cannon.bmp";
 
 // One row per element in definition order: kind, name, rectangle, visible at start, picture or
-// caption, font, handler.
+// caption, font, handler. The compiler counts the rows.
 // clang-format off
-const std::array<ElementDefinition, 54> kElements = {{
+constexpr auto kElements = std::to_array<ElementDefinition>({
     {I, "background", {0, -8, 1208, 748}, true, kBackground, nullptr, ""},
     {I, "lane1FirstBunny", {1064, 0, 161, 145}, false, kBunny, nullptr, ""},
     {I, "lane2FirstBunny", {1064, 144, 161, 145}, false, kBunny, nullptr, ""},
@@ -97,10 +100,20 @@ const std::array<ElementDefinition, 54> kElements = {{
     {M, "boardText", {432, 240, 193, 201}, false, "", nullptr, ""},
     {C, "yesTickBox", {352, 288, 201, 49}, false, "YES, I want to delete my scores", nullptr, ""},
     {C, "noTickBox", {352, 344, 201, 49}, false, "NO, I don't want to delete my scores", nullptr, ""},
-}};
+});
 // clang-format on
 
-static_assert(kElements.size() == 54);
+// The main menu's 6 elements, the play field's 13, the score board's 7 and 7 for each lane
+// of kLaneTraits (a cannon, a shot, two bunnies and a timer for each of the three): a row
+// lost or doubled, or a lane without its rows, shows here.
+static_assert(kElements.size() == 6 + 13 + 7 + kLaneCount * 7);
+// A row cut short would leave the names it lacks empty: the window would be built from null
+// texts. Every row names its element, what it shows and its handler ("" for none), and
+// every label its font.
+static_assert(std::ranges::all_of(kElements, [](const ElementDefinition& e) {
+  return e.name != nullptr && e.shows != nullptr && e.handler != nullptr &&
+         (e.kind != ElementKind::Label || e.font != nullptr);
+}));
 
 }  // namespace
 

@@ -25,8 +25,6 @@ struct ElementDefinition {
   const char* handler;   // click or timer handler, "" when none
 };
 
-constexpr int kTimerIntervalMs = 10;
-
 const ui::WindowProperties& windowProperties();
 std::span<const ElementDefinition> elementDefinitions();
 

@@ -14,6 +14,7 @@
 using namespace std::string_view_literals;
 
 #include "app/FormDefinition.h"
+#include "game/RuleNumbers.h"
 
 namespace carrots {
 namespace {
@@ -23,7 +24,7 @@ using HandlerMethod = void (GameWindow::*)();
 // The window's own handlers by the names the window's definition uses for them. The lanes'
 // handlers (cannonClicked, shotTimerTicked, bunnyTimerTicked) take their lane or bunny and
 // are bound in bindHandlers.
-constexpr std::array<std::pair<std::string_view, HandlerMethod>, 10> kHandlers = {{
+constexpr auto kHandlers = std::to_array<std::pair<std::string_view, HandlerMethod>>({
     {"highscoresClicked", &GameWindow::highscoresClicked},
     {"gameTimerTicked", &GameWindow::gameTimerTicked},
     {"backClicked", &GameWindow::backClicked},
@@ -34,7 +35,7 @@ constexpr std::array<std::pair<std::string_view, HandlerMethod>, 10> kHandlers =
     {"pauseClicked", &GameWindow::pauseClicked},
     {"playClicked", &GameWindow::playClicked},
     {"continueClicked", &GameWindow::continueClicked},
-}};
+});
 
 }  // namespace
 
@@ -64,16 +65,22 @@ GameWindow::GameWindow(ui::Application& application) : Form(application, windowP
   windowCreated();
 }
 
-std::array<Bunny*, 8> GameWindow::bunniesLaneByLane() {
-  auto& l = lanes;
-  return {&l[0].firstBunny, &l[0].secondBunny, &l[1].firstBunny, &l[1].secondBunny,
-          &l[2].firstBunny, &l[2].secondBunny, &l[3].firstBunny, &l[3].secondBunny};
+std::array<Bunny*, kBunnyCount> GameWindow::bunniesLaneByLane() {
+  std::array<Bunny*, kBunnyCount> bunnies{};
+  for (std::size_t i = 0; i < kLaneCount; ++i) {
+    bunnies[2 * i] = &lanes[i].firstBunny;
+    bunnies[2 * i + 1] = &lanes[i].secondBunny;
+  }
+  return bunnies;
 }
 
-std::array<Bunny*, 8> GameWindow::firstBunniesThenSecond() {
-  auto& l = lanes;
-  return {&l[0].firstBunny,  &l[1].firstBunny,  &l[2].firstBunny,  &l[3].firstBunny,
-          &l[0].secondBunny, &l[1].secondBunny, &l[2].secondBunny, &l[3].secondBunny};
+std::array<Bunny*, kBunnyCount> GameWindow::firstBunniesThenSecond() {
+  std::array<Bunny*, kBunnyCount> bunnies{};
+  for (std::size_t i = 0; i < kLaneCount; ++i) {
+    bunnies[i] = &lanes[i].firstBunny;
+    bunnies[kLaneCount + i] = &lanes[i].secondBunny;
+  }
+  return bunnies;
 }
 
 void GameWindow::bindHandlers() {

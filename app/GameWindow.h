@@ -26,8 +26,8 @@ using ui::TTimer;
 
 // The game window. Built from its stored definition (app/FormDefinition.cpp), whose element
 // names the members below are bound by; every event has a handler named for the event. A
-// handler's body lives with its subject: the menu in app/, play in game/, the score board
-// in scores/.
+// handler's body lives with its subject: the screens (menu, score board, keys) in app/, play
+// in game/; the score file itself is scores/.
 class GameWindow : public ui::Form {
  public:
   // Builds the window from its definition, binds members and handlers, then runs
@@ -60,7 +60,7 @@ class GameWindow : public ui::Form {
   TLabel* resultLine = nullptr;
 
   // Lanes 1 to 4, top to bottom: cannon, shot and two bunnies each.
-  std::array<Lane, 4> lanes;
+  std::array<Lane, kLaneCount> lanes;
 
   // Score board: the column heading over the board's text, BACK, clear scores, and the
   // confirmation's two tick boxes with GO!.
@@ -93,7 +93,7 @@ class GameWindow : public ui::Form {
   void playerSwitchedAway();
   // The keyboard (app/KeyControls.cpp): each key stands for a click on an element.
   void keyPressed(ui::Key key);
-  // Score board (scores/ScoreBoard.cpp).
+  // Score board (app/ScoreBoardScreen.cpp).
   void highscoresClicked();
   void backClicked();
   void clearScoresClicked();
@@ -102,9 +102,9 @@ class GameWindow : public ui::Form {
   GameVariables vars;
 
   // The eight bunnies lane by lane, first bunny before second.
-  std::array<Bunny*, 8> bunniesLaneByLane();
+  std::array<Bunny*, kBunnyCount> bunniesLaneByLane();
   // The eight bunnies, the four first ones (lanes 1 to 4) before the four second ones.
-  std::array<Bunny*, 8> firstBunniesThenSecond();
+  std::array<Bunny*, kBunnyCount> firstBunniesThenSecond();
 
  private:
   void bindMembers();

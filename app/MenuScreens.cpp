@@ -4,7 +4,7 @@
 
 // The main menu's three handlers: START (or REPLAY), the continue label and EXIT.
 #include "app/GameWindow.h"
-#include "game/Playfield.h"
+#include "game/RuleNumbers.h"
 
 namespace carrots {
 namespace {

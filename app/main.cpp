@@ -5,7 +5,7 @@
 // The program: start the desktop backend, build the game window, run until EXIT or close.
 #include "app/FormDefinition.h"
 #include "app/GameWindow.h"
-#include "ui/qt/QtBackend.h"
+#include "ui/qt/window/QtBackend.h"
 
 int main(int argc, char** argv) {
   ui::qt::QtBackend backend(argc, argv, carrots::windowProperties().outer);

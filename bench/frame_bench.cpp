@@ -12,9 +12,9 @@
 #include <memory>
 
 #include "app/GameWindow.h"
-#include "ui/qt/FitCanvas.h"
-#include "ui/qt/QtBackend.h"
-#include "ui/qt/WindowWidget.h"
+#include "ui/qt/placement/FitCanvas.h"
+#include "ui/qt/window/QtBackend.h"
+#include "ui/qt/window/WindowWidget.h"
 
 namespace {
 

@@ -29,8 +29,8 @@
 #include "bench/RecordingBackend.h"
 #include "bench/TickLog.h"
 #include "bench/XServerCpu.h"
-#include "ui/qt/DesktopBell.h"
-#include "ui/qt/QtBackend.h"
+#include "ui/qt/sound/DesktopBell.h"
+#include "ui/qt/window/QtBackend.h"
 
 namespace {
 

@@ -7,15 +7,9 @@
 
 #include "app/GameWindow.h"
 #include "game/Int32.h"
-#include "game/Playfield.h"
+#include "game/RuleNumbers.h"
 
 namespace carrots {
-namespace {
-
-constexpr std::int32_t kBunnyStepSlow = 2;  // px per move
-constexpr std::int32_t kBunnyStepFast = 4;  // px per move
-
-}  // namespace
 
 void MoveBunny(ui::TImage& bunny, std::int32_t kills) {
   bunny.Show();

@@ -8,35 +8,32 @@
 #include <array>
 
 #include "app/GameWindow.h"
+#include "app/PlayerTexts.h"
 #include "game/Int32.h"
 #include "game/LevelEnd.h"
-#include "game/Playfield.h"
+#include "game/RuleNumbers.h"
 
 namespace carrots {
-namespace {
-
-constexpr std::int32_t kReleasePeriod = 200;  // ticks between two releases of one bunny
-
-}  // namespace
 
 void ReleaseDue(ui::TTimer& timer, std::int32_t now, std::int32_t due) {
   if (now == due) timer.setEnabled(true);
 }
 
+// Kills and the mark of the level they count towards; below ten with a leading zero.
 std::string killsCounterText(std::int32_t kills) {
   const std::string n = std::to_string(kills);
-  if (kills < 10) return "0" + n + "/100";
-  if (kills < 100) return n + "/100";
-  if (kills < 200) return n + "/200";
-  return n + "/???";
+  const std::string shown = kills < 10 ? "0" + n : n;
+  if (kills < kLevel1Kills) return shown + "/" + std::to_string(kLevel1Kills);
+  if (kills < kLevel2Kills) return shown + "/" + std::to_string(kLevel2Kills);
+  return shown + "/" + kNoMarkText;
 }
 
 std::string livesCounterText(std::int32_t lives) {
-  return std::to_string(lives) + "/3 Lives";
+  return std::to_string(lives) + "/" + std::to_string(kFullLives) + kLivesText;
 }
 
 void GameWindow::windowCreated() {
-  vars.lives = 3;
+  vars.lives = kFullLives;
   for (Lane& lane : lanes) {
     lane.firstBunny.releaseTime = lane.traits.firstRelease;
     lane.secondBunny.releaseTime = lane.traits.secondRelease;
@@ -64,11 +61,11 @@ void GameWindow::gameTimerTicked() {
   // its completion and its offer, in order.
   bool level1Completed = false;
   if (vars.kills == kLevel1Kills || vars.level1MarkPending) {
-    CompleteLevel(*this, "level 2", vars.level1MarkPending);
+    CompleteLevel(*this, kContinueToLevel2, vars.level1MarkPending);
     level1Completed = true;
   }
   if (vars.kills == kLevel2Kills || (vars.level2MarkPending && !level1Completed))
-    CompleteLevel(*this, "Level 3", vars.level2MarkPending);
+    CompleteLevel(*this, kContinueToLevel3, vars.level2MarkPending);
 
   for (Bunny* bunny : firstBunniesThenSecond()) CarrotsReached(*this, *bunny->image);
 }

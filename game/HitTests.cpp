@@ -6,15 +6,9 @@
 #include "game/HitTests.h"
 
 #include "game/Int32.h"
-#include "game/Playfield.h"
+#include "game/RuleNumbers.h"
 
 namespace carrots {
-namespace {
-
-constexpr std::int32_t kReachMargin = 90;  // px: the shot's right end 15 px inside the bunny
-constexpr std::int32_t kPassMargin = 26;   // px: the shot's right end 79 px inside the bunny
-
-}  // namespace
 
 void ShotReached(ui::TImage& bunny, ui::TImage& shot, std::int32_t& counter) {
   if (shot.Left() < wrappingSub(bunny.Left(), kReachMargin)) return;

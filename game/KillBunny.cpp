@@ -7,15 +7,10 @@
 
 #include "app/GameWindow.h"
 #include "game/Int32.h"
-#include "game/Playfield.h"
 #include "game/PumpWait.h"
+#include "game/RuleNumbers.h"
 
 namespace carrots {
-namespace {
-
-constexpr std::int32_t kSplashTimeMs = 25;
-
-}  // namespace
 
 void KillBunny(GameWindow& form, Lane& lane, Bunny& bunny) {
   // Any count of hits kills: a point-blank shot counts twice in one step (pass test, then

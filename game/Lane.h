@@ -39,6 +39,8 @@ inline constexpr std::array<LaneTraits, 4> kLaneTraits = {{
     {352, 320, HitOrder::PassTestsFirst, 250, 150},
     {496, 472, HitOrder::PassTestsFirst, 250, 100},
 }};
+inline constexpr std::size_t kLaneCount = kLaneTraits.size();
+inline constexpr std::size_t kBunnyCount = 2 * kLaneCount;  // two bunnies a lane
 
 // One lane of the play field: its cannon, its shot with the shot's timer and hit counter,
 // and its two bunnies. The second bunny lies above the cannons in drawing order, the first

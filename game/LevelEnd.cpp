@@ -10,20 +10,18 @@
 #include <utility>
 
 #include "app/GameWindow.h"
+#include "app/PlayerTexts.h"
 #include "game/Int32.h"
-#include "game/Playfield.h"
+#include "game/RuleNumbers.h"
 #include "scores/ScoreFile.h"
 #include "ui/BusyCursor.h"
 
 namespace carrots {
 namespace {
 
-constexpr std::int32_t kFullLives = 3;
-
 // The modal name prompt. Cancel or closing it gives back the preset.
 void askPlayerName(GameWindow& f, const std::string& preset) {
-  const std::string answer =
-      f.application().InputBox("Highscore", "Naam invoeren (5 characters)", preset);
+  const std::string answer = f.application().InputBox(kNamePromptCaption, kNamePromptText, preset);
   f.vars.playerName = answer.substr(0, kNameLength);
 }
 
@@ -31,19 +29,19 @@ void askPlayerName(GameWindow& f, const std::string& preset) {
 // and for exactly 300, 500 and 800, which leave the last texts standing.
 std::optional<std::pair<std::string, std::string>> resultTexts(std::int32_t kills) {
   const std::string n = std::to_string(kills);
-  if (kills > 200 && kills < 300) return {{"Not Bad..", "You killed " + n + " bunnies!"}};
-  if (kills > 300 && kills < 500)
-    return {{"Great! Your are a real killer, man!", "You killed " + n + " bunnies!!"}};
-  if (kills > 500 && kills < 800)
-    return {{"Amazing! Bugs will run away smelling you!", "You killed " + n + " bunnies!!"}};
+  const std::string killed = kKilledLineStart + n + kKilledLineEnd;
+  const std::string killedMany = kKilledLineStart + n + kKilledManyLineEnd;
+  if (kills > 200 && kills < 300) return {{kNotBadHeadline, killed}};
+  if (kills > 300 && kills < 500) return {{kRealKillerHeadline, killedMany}};
+  if (kills > 500 && kills < 800) return {{kAmazingHeadline, killedMany}};
   if (kills > 800)
-    return {{"Unbelievable.. " + n + " bunnies..", "you really played this game that long..?"}};
+    return {{kUnbelievableHeadlineStart + n + kUnbelievableHeadlineEnd, kUnbelievableLine}};
   return std::nullopt;
 }
 
 // The main menu after a game or a level: what both endings show and hide alike.
 void showMainMenu(GameWindow& f) {
-  f.startLabel->setCaption("REPLAY");
+  f.startLabel->setCaption(kReplayCaption);
   f.startLabel->Show();
   f.exitLabel->Show();
   f.highscoresLabel->Show();
@@ -73,7 +71,7 @@ void CompleteLevel(GameWindow& f, const std::string& continueCaption, bool& pend
   for (Bunny* bunny : f.bunniesLaneByLane()) bunny->image->Hide();
 
   // Shots keep flying while the prompt is open, so kills is read again after it.
-  askPlayerName(f, "Dadir Irazez");
+  askPlayerName(f, kLevelDoneNamePreset);
   appendScoreRecord(f);
 
   showMainMenu(f);
@@ -99,7 +97,7 @@ void CarrotsReached(GameWindow& f, ui::TImage& bunny) {
     f.resultLine->setCaption(texts->second);
   }
 
-  askPlayerName(f, "Anonymous");
+  askPlayerName(f, kLifeLostNamePreset);
   appendScoreRecord(f);
 
   f.resultHeadline->Hide();
@@ -117,11 +115,11 @@ void CarrotsReached(GameWindow& f, ui::TImage& bunny) {
   // A continuation goes back to the mark of the last completed level, so that its first
   // tick completes that level again.
   const std::string& offered = f.continueLabel->Caption();
-  if (f.vars.lives > 0 && offered == "level 2") {
+  if (f.vars.lives > 0 && offered == kContinueToLevel2) {
     f.continueLabel->Show();
     f.vars.kills = kLevel1Kills;
     f.vars.clearLevelMarks();
-  } else if (f.vars.lives > 0 && offered == "Level 3") {
+  } else if (f.vars.lives > 0 && offered == kContinueToLevel3) {
     f.continueLabel->Show();
     f.vars.kills = kLevel2Kills;
     f.vars.clearLevelMarks();

@@ -4,7 +4,7 @@
 
 // Pause and resume. The pause keeps no flag: the timers' states are the pause.
 #include "app/GameWindow.h"
-#include "game/Playfield.h"
+#include "game/RuleNumbers.h"
 
 namespace carrots {
 

@@ -9,15 +9,9 @@
 #include "game/HitTests.h"
 #include "game/Int32.h"
 #include "game/KillBunny.h"
-#include "game/Playfield.h"
+#include "game/RuleNumbers.h"
 
 namespace carrots {
-namespace {
-
-constexpr std::int32_t kShotStepSlow = 5;  // px per tick
-constexpr std::int32_t kShotStepFast = 7;  // px per tick
-
-}  // namespace
 
 // A cannon fires only while one of its lane's bunnies is on the field. A click while the
 // shot flies only moves the defender: enabling a running timer changes nothing.

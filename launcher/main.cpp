@@ -18,7 +18,7 @@
 #include "launcher/FolderChecks.h"
 #include "launcher/ScoresFolder.h"
 #include "ui/Windows1252.h"
-#include "ui/qt/QtBackend.h"
+#include "ui/qt/window/QtBackend.h"
 
 namespace {
 

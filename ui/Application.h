@@ -30,7 +30,6 @@ class Application {
  public:
   Application(Backend& backend, std::string title) : backend_(backend), title_(std::move(title)) {}
 
-  const std::string& Title() const { return title_; }
   Backend& backend() { return backend_; }
 
   // Runs a handler; an error escaping it ends the handler there and is shown by the

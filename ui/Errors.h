@@ -26,10 +26,4 @@ class InOutError : public Error {
   int code_;
 };
 
-// Sizing a table to a negative length.
-class RangeError : public Error {
- public:
-  RangeError() : Error("Range check error") {}
-};
-
 }  // namespace ui

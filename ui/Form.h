@@ -54,7 +54,6 @@ class Form {
     return component;
   }
 
-  Component* findComponent(const std::string& name) const;
   template <class T>
   T& find(const std::string& name) const {
     if (auto* found = dynamic_cast<T*>(findComponent(name))) return *found;
@@ -98,6 +97,8 @@ class Form {
   void controlChanged(Control& control, const Rect& oldBounds);
 
  private:
+  Component* findComponent(const std::string& name) const;
+
   Application& application_;
   WindowProperties properties_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -23,10 +23,10 @@ class TLabel : public Control {
   void setCaption(const std::string& caption);
   void setFont(const Font& font);
 
-  // Sizes the label to its text; called once the form can measure text.
+ private:
+  // Sizes the label to its text.
   void autoSize();
 
- private:
   std::string caption_;
   Font font_;
 };

@@ -22,8 +22,6 @@ class TMemo : public Control {
   const std::vector<std::string>& lines() const { return lines_; }
   int count() const { return static_cast<int>(lines_.size()); }
   const std::string& line(int i) const { return lines_.at(static_cast<std::size_t>(i)); }
-  void setLine(int i, std::string text);
-  void add(std::string text);
   void clear();
   void setLines(std::vector<std::string> lines);
 

@@ -207,3 +207,24 @@ expect_only_game_stderr() {
   other=$(grep -v "^QStandardPaths: XDG_RUNTIME_DIR not set" "$game_stderr" || true)
   [ -z "$other" ] || fail "the game wrote to its standard error: $(head -5 <<<"$other")"
 }
+
+# start_weston ARGS...: a headless Wayland session on the socket carrots-test, in a runtime
+# folder of its own ($runtime), ended with the test; returns once the socket answers.
+start_weston() {
+  command -v weston >/dev/null || fail "weston is not installed (tools/install-deps)"
+  runtime=$(mktemp -d)
+  chmod 700 "$runtime"
+  XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket=carrots-test \
+    --width=1280 --height=720 "$@" >/dev/null 2>&1 &
+  weston_pid=$!
+  on_exit() {
+    kill "$weston_pid" 2>/dev/null || true
+    rm -rf "$runtime"
+  }
+  local tries=0
+  until [ -S "$runtime/carrots-test" ]; do
+    tries=$((tries + 1))
+    [ "$tries" -ge 100 ] && fail "weston did not start"
+    sleep 0.1
+  done
+}

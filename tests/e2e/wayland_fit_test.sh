@@ -13,30 +13,19 @@ carrots=$(realpath "$1")
 source "$(dirname "$0")/lib.sh"
 
 enter_empty_folder
-command -v weston >/dev/null || fail "weston is not installed (tools/install-deps)"
-runtime=$(mktemp -d)
-chmod 700 "$runtime"
 # --debug lets weston-screenshooter take the output's picture.
-XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --use-pixman --debug \
-  --socket=carrots-test --width=1280 --height=720 >/dev/null 2>&1 &
-weston_pid=$!
-on_exit() {
-  kill "$weston_pid" 2>/dev/null || true
-  rm -rf "$runtime"
+start_weston --use-pixman --debug
+# output_picture: takes the output's picture and prints its file's name (none when it failed).
+output_picture() {
+  rm -f wayland-screenshot-*.png
+  XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=carrots-test weston-screenshooter >/dev/null 2>&1 || true
+  ls wayland-screenshot-*.png 2>/dev/null | head -1
 }
-tries=0
-until [ -S "$runtime/carrots-test" ]; do
-  tries=$((tries + 1))
-  [ "$tries" -ge 100 ] && fail "weston did not start"
-  sleep 0.1
-done
 # The socket answers before the shell has put up its panel; a window sized meanwhile would be
 # given the whole output. The output stays black until the shell draws.
 tries=0
 while :; do
-  rm -f wayland-screenshot-*.png
-  XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=carrots-test weston-screenshooter >/dev/null 2>&1 || true
-  shot=$(ls wayland-screenshot-*.png 2>/dev/null | head -1)
+  shot=$(output_picture)
   [ -n "$shot" ] && [ "$(convert "$shot" -format '%[fx:int(255*maxima.r)]' info:)" -gt 0 ] && break
   tries=$((tries + 1))
   [ "$tries" -ge 100 ] && fail "weston's shell did not draw its panel"
@@ -54,9 +43,7 @@ shoes() {
 tries=0
 while :; do
   sleep 0.5
-  rm -f wayland-screenshot-*.png
-  XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=carrots-test weston-screenshooter >/dev/null 2>&1 || true
-  shot=$(ls wayland-screenshot-*.png 2>/dev/null | head -1)
+  shot=$(output_picture)
   [ -n "$shot" ] && [ "$(shoes "$shot")" -gt 1000 ] && break
   tries=$((tries + 1))
   [ "$tries" -ge 20 ] && fail "the title carrot's shoes are not on the output: ${shot:-no picture}" \

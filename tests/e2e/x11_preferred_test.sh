@@ -13,22 +13,7 @@ carrots=$(realpath "$1")
 source "$(dirname "$0")/lib.sh"
 
 enter_empty_folder
-command -v weston >/dev/null || fail "weston is not installed (tools/install-deps)"
-runtime=$(mktemp -d)
-chmod 700 "$runtime"
-XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket=carrots-test \
-  --width=1280 --height=720 >/dev/null 2>&1 &
-weston_pid=$!
-on_exit() {
-  kill "$weston_pid" 2>/dev/null || true
-  rm -rf "$runtime"
-}
-tries=0
-until [ -S "$runtime/carrots-test" ]; do
-  tries=$((tries + 1))
-  [ "$tries" -ge 100 ] && fail "weston did not start"
-  sleep 0.1
-done
+start_weston
 
 # start_in_session [PLATFORM]: the game in the Wayland session, Qt's platform left to it or
 # named as the player would.

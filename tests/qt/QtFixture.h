@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "ui/Form.h"
-#include "ui/qt/QtBackend.h"
+#include "ui/qt/window/QtBackend.h"
 
 namespace qt_testing {
 

@@ -20,7 +20,7 @@
 
 #include "app/GameWindow.h"
 #include "tests/qt/QtFixture.h"
-#include "ui/qt/DesktopBell.h"
+#include "ui/qt/sound/DesktopBell.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/qt/CanberraSounds.h"
+#include "ui/qt/sound/CanberraSounds.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include <thread>
 #include <vector>
 
-#include "ui/qt/DesktopSoundSettings.h"
+#include "ui/qt/sound/DesktopSoundSettings.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 
 #include "app/GameWindow.h"
 #include "tests/qt/QtFixture.h"
-#include "ui/qt/FitCanvas.h"
-#include "ui/qt/WindowWidget.h"
+#include "ui/qt/placement/FitCanvas.h"
+#include "ui/qt/window/WindowWidget.h"
 
 namespace {
 

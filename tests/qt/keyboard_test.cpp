@@ -24,7 +24,7 @@
 #include "scores/ScoreFile.h"
 #include "tests/qt/QtFixture.h"
 #include "tests/support/TempWorkingDir.h"
-#include "ui/qt/GameKey.h"
+#include "ui/qt/window/GameKey.h"
 
 namespace {
 

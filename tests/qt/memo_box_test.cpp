@@ -17,7 +17,7 @@
 #include "tests/support/SmallWindow.h"
 #include "ui/Memo.h"
 #include "ui/Windows1252.h"
-#include "ui/qt/MemoBox.h"
+#include "ui/qt/window/MemoBox.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "ui/qt/DeviceGrid.h"
-#include "ui/qt/PictureCache.h"
+#include "ui/qt/placement/DeviceGrid.h"
+#include "ui/qt/window/PictureCache.h"
 
 namespace {
 

@@ -25,8 +25,8 @@
 #include "app/GameWindow.h"
 #include "tests/qt/QtFixture.h"
 #include "tests/support/SmallWindow.h"
-#include "ui/qt/FontCatalog.h"
-#include "ui/qt/PictureCache.h"
+#include "ui/qt/window/FontCatalog.h"
+#include "ui/qt/window/PictureCache.h"
 
 #ifndef CARROTS_ASSET_DIR
 #error "CARROTS_ASSET_DIR must name the assets folder"

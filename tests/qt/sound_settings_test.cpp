@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/qt/SoundSettings.h"
-#include "ui/qt/XSettings.h"
+#include "ui/qt/sound/SoundSettings.h"
+#include "ui/qt/sound/XSettings.h"
 
 namespace {
 

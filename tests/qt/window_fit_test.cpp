@@ -9,8 +9,8 @@
 #include <cmath>
 #include <ostream>
 
-#include "ui/qt/FitCanvas.h"
-#include "ui/qt/WindowFit.h"
+#include "ui/qt/placement/FitCanvas.h"
+#include "ui/qt/placement/WindowFit.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "tests/qt/QtFixture.h"
 #include "tests/support/SmallWindow.h"
 #include "ui/Errors.h"
-#include "ui/qt/PictureCache.h"
+#include "ui/qt/window/PictureCache.h"
 
 namespace {
 

@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 The carrots developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <array>
+#include <future>
+#include <map>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace ui::qt {
+
+// A picture prepared for one display scale: its device pixels, copied to the screen as they
+// are, and the size it has in the window's own pixels.
+struct PreparedPicture {
+  QImage image;
+  QSize size;
+};
+
+// Decodes each of the game's embedded pictures once per display scale and keeps it ready to
+// blit. At 100 % the pictures are shown pixel for pixel, bitmaps drawn transparently with
+// their bottom-left pixel's colour keyed out once, here. Above 100 % the twice-size set with
+// its own soft transparency is used, scaled smoothly once to the ratio when that is not 2;
+// below 100 % the normal set is scaled smoothly once.
+class PictureCache {
+ public:
+  // Starts decoding every embedded picture file that `ratio` uses, on threads of their own,
+  // so that the window's first frame, set up meanwhile, finds them decoded. A picture asked
+  // for before its file is decoded waits for it.
+  void decodeAhead(double ratio);
+  // Drops whatever was prepared for another ratio of device pixels to window pixels.
+  void setRatio(double ratio);
+  double ratio() const { return ratio_; }
+  // The picture named by an image element; a transparent one leaves out its backdrop.
+  const PreparedPicture& picture(const std::string& name, bool transparent);
+  // Prepares these pictures (name and transparency) where they are not yet, side by side on
+  // the machine's cores: the first frame at a scale waits for every picture it shows.
+  void prepareTogether(const std::vector<std::pair<std::string, bool>>& pictures);
+
+ private:
+  PreparedPicture prepare(const std::string& name, bool transparent);
+  // A picture file decoded: taken from the ones decoded ahead, or decoded now.
+  QImage decoded(const QString& path);
+
+  double ratio_ = 1.0;
+  std::unordered_map<std::string, PreparedPicture> opaque_;
+  std::unordered_map<std::string, PreparedPicture> keyed_;
+  std::mutex aheadLock_;  // prepareTogether's threads take from `ahead_`
+  std::map<QString, std::future<QImage>> ahead_;
+  std::array<std::future<void>, 2> decoding_;
+};
+
+// Decodes a baseline or progressive JPEG with libjpeg into an RGB image; a null image when
+// the data is not a JPEG.
+QImage decodeJpeg(const QByteArray& data);
+
+// Every pixel of exactly the bottom-left pixel's colour becomes fully transparent, every
+// other pixel stays fully opaque.
+QImage colourKeyed(const QImage& image);
+
+// Where the game's pictures live among the program's resources.
+QString picturePath(const std::string& name);
+
+}  // namespace ui::qt

@@ -1,0 +1,363 @@
+// SPDX-FileCopyrightText: 2026 The carrots developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/qt/window/WindowWidget.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QTransform>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "ui/CheckBox.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
+#include "ui/Memo.h"
+#include "ui/Windows1252.h"
+#include "ui/qt/placement/FitStyle.h"
+#include "ui/qt/window/GameKey.h"
+#include "ui/qt/window/MemoBox.h"
+
+namespace ui::qt {
+namespace {
+
+const QColor kWindowedBackground(203, 228, 254);
+
+QString fromGameText(const std::string& text) {
+  return QString::fromUtf8(utf8FromWindows1252(text));
+}
+
+QRect toQRect(const Rect& r) {
+  return {r.left, r.top, r.width, r.height};
+}
+
+// Qt's raster engine hands a fill or copy of about a hundred rows or more to its thread pool in
+// parts; on two cores those hand-offs cost more CPU than the copying itself, and at 200 %
+// nearly every copy is that tall. Bands of fewer rows are done on the painting thread.
+constexpr int kBandRows = 64;
+
+template <class Paint>
+void inBands(const QRect& rect, Paint paint) {
+  for (int top = rect.top(); top <= rect.bottom(); top += kBandRows)
+    paint(QRect(rect.left(), top, rect.width(), std::min(kBandRows, rect.bottom() + 1 - top)));
+}
+
+// Copies the part of a prepared image that lies inside both `shown` and the area being
+// painted, all in device pixels, the image's top-left corner at `origin`: no scaling.
+void blit(QPainter& painter, const QPoint& origin, const QRect& shown, const QRect& area,
+          const QImage& image) {
+  const QRect part = shown.intersected(area).intersected(QRect(origin, image.size()));
+  inBands(part, [&](const QRect& band) {
+    painter.drawImage(band.topLeft(), image, band.translated(-origin));
+  });
+}
+
+void drawPauseSign(QPainter& p, const QSize& size, const QColor& colour) {
+  const int bar = size.width() / 4;
+  const int top = size.height() / 8;
+  const int height = size.height() * 3 / 4;
+  p.fillRect(size.width() / 8, top, bar, height, colour);
+  p.fillRect(size.width() * 5 / 8, top, bar, height, colour);
+}
+
+void drawPlayTriangle(QPainter& p, const QSize& size, const QColor& colour) {
+  QPainterPath triangle;
+  triangle.moveTo(size.width() * 0.12, size.height() * 0.12);
+  triangle.lineTo(size.width() * 0.92, size.height() * 0.5);
+  triangle.lineTo(size.width() * 0.12, size.height() * 0.88);
+  triangle.closeSubpath();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.fillPath(triangle, colour);
+}
+
+// For the start-up benchmark, which cannot see inside the program: with
+// CARROTS_REPORT_FIRST_FRAME set, the end of the first paint is written to standard output as
+// a reading of the monotonic clock in ns, comparable with readings taken by other processes.
+void reportFirstFrame() {
+  static const bool wanted = std::getenv("CARROTS_REPORT_FIRST_FRAME") != nullptr;
+  static bool reported = false;
+  if (!wanted || reported) return;
+  reported = true;
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  std::printf("first-frame-ns %lld\n",
+              static_cast<long long>(std::chrono::nanoseconds(now).count()));
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+WindowWidget::WindowWidget(Form& form, const FontCatalog& fonts, PictureCache& pictures)
+    : form_(form), fonts_(fonts), pictures_(pictures) {
+  setAttribute(Qt::WA_OpaquePaintEvent);  // every paint fills its whole area itself
+  setWindowTitle(QString::fromStdString(form.properties().caption));
+  QFont windowFont = fonts.qfont(form.properties().font);
+  setFont(windowFont);
+  createWindowedWidgets();
+  // Without a focus of its own, the window would hand the focus to the first shown windowed
+  // widget whenever it became active again, and the game's keys would stop working there.
+  setFocus();
+}
+
+void WindowWidget::createWindowedWidgets() {
+  for (Control* control : form_.controls()) {
+    if (control->kind() == Control::Kind::Memo) {
+      auto* edit = new MemoBox(*static_cast<TMemo*>(control), this);
+      memos_[control] = edit;
+    } else if (control->kind() == Control::Kind::CheckBox) {
+      auto* box = static_cast<TCheckBox*>(control);
+      auto* widget = new QCheckBox(fromGameText(box->Caption()), this);
+      connect(widget, &QCheckBox::toggled, widget, [this, box](bool checked) {
+        if (!syncing_) box->checkedByUser(checked);
+      });
+      checkBoxes_[control] = widget;
+    } else {
+      continue;
+    }
+    QWidget* widget = windowedWidget(*control);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, kWindowedBackground);
+    palette.setColor(QPalette::Window, kWindowedBackground);
+    palette.setColor(QPalette::Button, kWindowedBackground);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+    syncWindowed(*control);
+  }
+  // Tab order follows definition order: Memo1, CheckBox1, CheckBox2.
+  QWidget* previous = nullptr;
+  for (Control* control : form_.controls()) {
+    QWidget* w = windowedWidget(*control);
+    if (w == nullptr) continue;
+    if (previous != nullptr) setTabOrder(previous, w);
+    previous = w;
+  }
+}
+
+void WindowWidget::syncWindowed(Control& control) {
+  syncing_ = true;
+  QWidget* widget = nullptr;
+  if (auto memo = memos_.find(&control); memo != memos_.end()) {
+    memo->second->sync();
+    widget = memo->second;
+  } else if (auto box = checkBoxes_.find(&control); box != checkBoxes_.end()) {
+    box->second->setChecked(static_cast<TCheckBox&>(control).Checked());
+    widget = box->second;
+  }
+  if (widget != nullptr) {
+    // A hidden widget keeps the focus it had and would take the keys meant for the window.
+    if (!control.Visible() && focusWidget() == widget) setFocus();
+    const QRect bounds = toQRect(control.bounds());
+    widget->setGeometry(fit_ ? fit_->toWindowExactly(bounds) : bounds);
+    widget->setVisible(control.Visible());
+  }
+  syncing_ = false;
+}
+
+QImage WindowWidget::renderLabel(const TLabel& label, const QRect& device,
+                                 const DeviceGrid& grid) const {
+  const QSize size(label.Width(), label.Height());
+  QImage image(device.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  // The text is laid out in window pixels and drawn at the device's resolution, from where
+  // the label's corner truly lies, so that its glyphs scale with the window and none reaches
+  // past the label's rounded edges.
+  p.translate(label.Left() * grid.ratio() - device.left(),
+              label.Top() * grid.ratio() - device.top());
+  p.scale(grid.ratio(), grid.ratio());
+  const QColor colour = fonts_.color(label.font().color, palette());
+  switch (fonts_.substituteSymbol(label.font())) {
+    case FontCatalog::Symbol::Pause:
+      drawPauseSign(p, size, colour);
+      break;
+    case FontCatalog::Symbol::Play:
+      drawPlayTriangle(p, size, colour);
+      break;
+    case FontCatalog::Symbol::None: {
+      const QFont font = fonts_.qfont(label.font());
+      p.setFont(font);
+      p.setPen(colour);
+      p.drawText(0, QFontMetrics(font).ascent(), fromGameText(label.Caption()));
+      break;
+    }
+  }
+  return image;
+}
+
+const QImage& WindowWidget::labelImage(const TLabel& label, const QRect& device,
+                                       const DeviceGrid& grid) {
+  auto& cached = labelImages_[&label];
+  if (cached.image.isNull() || cached.caption != label.Caption() ||
+      !(cached.font == label.font()) || cached.device != device) {
+    cached = {label.Caption(), label.font(), device, renderLabel(label, device, grid)};
+  }
+  return cached.image;
+}
+
+QWidget* WindowWidget::windowedWidget(const Control& control) const {
+  if (auto memo = memos_.find(&control); memo != memos_.end()) return memo->second;
+  if (auto box = checkBoxes_.find(&control); box != checkBoxes_.end()) return box->second;
+  return nullptr;
+}
+
+void WindowWidget::setFitScale(double scale) {
+  if (scale >= 1.0) return;
+  fit_ = std::make_unique<FitCanvas>(scale);
+  QFont scaled = font();
+  if (scaled.pixelSize() > 0)
+    scaled.setPixelSize(std::max(1, static_cast<int>(std::lround(scaled.pixelSize() * scale))));
+  else
+    scaled.setPointSizeF(scaled.pointSizeF() * scale);
+  setFont(scaled);
+  auto* style = new FitStyle(scale);
+  style->setParent(this);
+  for (Control* control : form_.controls()) {
+    QWidget* widget = windowedWidget(*control);
+    if (widget == nullptr) continue;
+    widget->setStyle(style);
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(widget))
+      edit->document()->setDocumentMargin(edit->document()->documentMargin() * scale);
+    syncWindowed(*control);
+  }
+}
+
+void WindowWidget::updateGameArea(const QRegion& region) {
+  update(fit_ ? fit_->toWindow(region) : region);
+}
+
+QPoint WindowWidget::gamePoint(const QMouseEvent& event) const {
+  if (fit_) return fit_->toGame(event.position());
+  const DeviceGrid grid(devicePixelRatioF());
+  return {grid.logicalAt(event.position().x()), grid.logicalAt(event.position().y())};
+}
+
+void WindowWidget::paintEvent(QPaintEvent* event) {
+  // Drawn smaller to fit, the game is painted at its own pixels into a frame of full size.
+  const DeviceGrid grid(fit_ ? 1.0 : devicePixelRatioF());
+  if (grid.ratio() != preparedRatio_) {
+    preparedRatio_ = grid.ratio();
+    pictures_.setRatio(grid.ratio());
+    labelImages_.clear();
+    prepareShownPictures();
+  }
+  if (fit_) {
+    fit_->paint(*this, event->region(), [this, &grid](QPainter& painter, const QRect& area) {
+      paintArea(painter, area, grid);
+    });
+    reportFirstFrame();
+    return;
+  }
+  QPainter painter(this);
+  // Draw in device pixels, so that the prepared pictures and labels are copied as they are.
+  // Qt's painter scales by the ratio, but never below 1, so undo whatever scale it applies.
+  const QTransform toDevice = painter.deviceTransform();
+  if (toDevice.m11() != 1.0 || toDevice.m22() != 1.0)
+    painter.setWorldTransform(QTransform::fromScale(1.0 / toDevice.m11(), 1.0 / toDevice.m22()));
+  for (const QRect& area : event->region()) paintArea(painter, area, grid);
+  reportFirstFrame();
+}
+
+void WindowWidget::prepareShownPictures() {
+  std::vector<std::pair<std::string, bool>> shown;
+  for (const Control* control : form_.controls())
+    if (control->Visible() && control->kind() == Control::Kind::Image) {
+      const auto* image = static_cast<const TImage*>(control);
+      shown.emplace_back(image->picture(), image->Transparent());
+    }
+  pictures_.prepareTogether(shown);
+}
+
+void WindowWidget::paintArea(QPainter& painter, const QRect& area, const DeviceGrid& grid) {
+  const std::vector<const Control*> shown =
+      form_.paintList({area.x(), area.y(), area.width(), area.height()});
+  const QRect deviceArea = grid.rect(area);
+  // The part of an image element its picture covers, in device pixels.
+  const auto pictureShown = [&grid](const QRect& element, const PreparedPicture& picture) {
+    return grid.rect(element.intersected(QRect(element.topLeft(), picture.size)));
+  };
+  // The window colour shows only where the background picture leaves room.
+  QRegion uncovered(deviceArea);
+  if (!shown.empty() && shown.front()->kind() == Control::Kind::Image) {
+    const auto* first = static_cast<const TImage*>(shown.front());
+    if (!first->Transparent())
+      uncovered -=
+          pictureShown(toQRect(first->bounds()), pictures_.picture(first->picture(), false));
+  }
+  const QColor windowColour = fonts_.color(form_.properties().color, palette());
+  for (const QRect& r : uncovered)
+    inBands(r, [&](const QRect& band) { painter.fillRect(band, windowColour); });
+  for (const Control* control : shown) {
+    const QRect element = toQRect(control->bounds());
+    const QRect device = grid.rect(element);
+    if (control->kind() == Control::Kind::Image) {
+      const auto* image = static_cast<const TImage*>(control);
+      const PreparedPicture& picture = pictures_.picture(image->picture(), image->Transparent());
+      blit(painter, device.topLeft(), pictureShown(element, picture), deviceArea, picture.image);
+    } else if (control->kind() == Control::Kind::Label) {
+      blit(painter, device.topLeft(), device, deviceArea,
+           labelImage(*static_cast<const TLabel*>(control), device, grid));
+    }
+  }
+}
+
+void WindowWidget::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const QPoint at = gamePoint(*event);
+  form_.mousePress(at.x(), at.y());
+}
+
+void WindowWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const QPoint at = gamePoint(*event);
+  form_.mousePress(at.x(), at.y(), /*doubleClick=*/true);
+}
+
+void WindowWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const QPoint at = gamePoint(*event);
+  form_.mouseRelease(at.x(), at.y());
+}
+
+const Control* WindowWidget::focusedElement() const {
+  const QWidget* focused = QApplication::focusWidget();
+  for (const auto& [control, memo] : memos_)
+    if (memo == focused) return control;
+  for (const auto& [control, box] : checkBoxes_)
+    if (box == focused) return control;
+  return nullptr;
+}
+
+void WindowWidget::keyPressEvent(QKeyEvent* event) {
+  if (event->isAutoRepeat()) return;  // a held key acts once
+  form_.keyPress(gameKey(*event), focusedElement());
+}
+
+void WindowWidget::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange) {
+    if (isActiveWindow())
+      form_.windowActivated();
+    else
+      form_.windowDeactivated();
+  } else if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+    form_.windowDeactivated();
+  }
+}
+
+void WindowWidget::closeEvent(QCloseEvent* event) {
+  event->accept();
+  QCoreApplication::quit();
+}
+
+}  // namespace ui::qt

@@ -1,0 +1,91 @@
+// SPDX-FileCopyrightText: 2026 The carrots developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QCheckBox>
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "ui/Form.h"
+#include "ui/qt/placement/DeviceGrid.h"
+#include "ui/qt/placement/FitCanvas.h"
+#include "ui/qt/window/FontCatalog.h"
+#include "ui/qt/window/PictureCache.h"
+
+namespace ui {
+class TLabel;
+}
+
+namespace ui::qt {
+
+class MemoBox;
+
+// The game window. It fills what needs repainting with the window colour and draws the
+// visible pictures and labels over it in definition order, each cut to its own rectangle,
+// at the device's resolution with pictures and texts prepared once per display scale;
+// the memo and tick boxes are child widgets above them all. Mouse presses on the painted
+// part go through the form's click routing. The window itself holds the keyboard focus
+// unless the player gives it to the memo or a tick box.
+class WindowWidget : public QWidget {
+ public:
+  WindowWidget(Form& form, const FontCatalog& fonts, PictureCache& pictures);
+
+  // Brings a windowed element's widget in line with the element.
+  void syncWindowed(Control& control);
+
+  // Draws everything inside the frame at `scale` (below 1 on a screen too small for the
+  // window); the game keeps its own pixels. Call before the window is shown.
+  void setFitScale(double scale);
+  // Repaints a region given in game pixels.
+  void updateGameArea(const QRegion& region);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  // Key presses go to the form, activation and minimising too: the game decides what they do.
+  void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  // A label's text prepared for the device pixels `device` it covers.
+  struct LabelImage {
+    std::string caption;
+    ui::Font font;
+    QRect device;
+    QImage image;
+  };
+
+  // Paints one rectangle of a frame, given in window pixels: window colour, then pictures
+  // and labels over it, each cut to its element's device pixels.
+  void paintArea(QPainter& painter, const QRect& area, const DeviceGrid& grid);
+  // Prepares the pictures of every shown image element at once, for the first frame at a scale.
+  void prepareShownPictures();
+  const QImage& labelImage(const TLabel& label, const QRect& device, const DeviceGrid& grid);
+  QImage renderLabel(const TLabel& label, const QRect& device, const DeviceGrid& grid) const;
+  void createWindowedWidgets();
+  QWidget* windowedWidget(const Control& control) const;
+  // The windowed element whose widget has the keyboard focus, none when the window has it.
+  const Control* focusedElement() const;
+  QPoint gamePoint(const QMouseEvent& event) const;
+
+  Form& form_;
+  const FontCatalog& fonts_;
+  PictureCache& pictures_;
+  double preparedRatio_ = 0.0;  // the scale pictures and labels are prepared for; none yet
+  std::unordered_map<const TLabel*, LabelImage> labelImages_;
+  std::unordered_map<const Control*, MemoBox*> memos_;
+  std::unordered_map<const Control*, QCheckBox*> checkBoxes_;
+  bool syncing_ = false;
+  std::unique_ptr<FitCanvas> fit_;  // only on a screen too small for the window
+};
+
+}  // namespace ui::qt
