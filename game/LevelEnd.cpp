@@ -115,13 +115,12 @@ void CarrotsReached(GameWindow& f, ui::TImage& bunny) {
   // A continuation goes back to the mark of the last completed level, so that its first
   // tick completes that level again.
   const std::string& offered = f.continueLabel->Caption();
-  if (f.vars.lives > 0 && offered == kContinueToLevel2) {
+  const std::int32_t completedMark = offered == kContinueToLevel2   ? kLevel1Kills
+                                     : offered == kContinueToLevel3 ? kLevel2Kills
+                                                                    : 0;
+  if (f.vars.lives > 0 && completedMark != 0) {
     f.continueLabel->Show();
-    f.vars.kills = kLevel1Kills;
-    f.vars.clearLevelMarks();
-  } else if (f.vars.lives > 0 && offered == kContinueToLevel3) {
-    f.continueLabel->Show();
-    f.vars.kills = kLevel2Kills;
+    f.vars.kills = completedMark;
     f.vars.clearLevelMarks();
   } else if (f.vars.lives <= 0) {
     f.vars.kills = 0;
