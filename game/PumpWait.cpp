@@ -15,7 +15,7 @@ void PumpWait(GameWindow& form, std::int32_t waitMs) {
   vars.waitStart = application.tickCount();
   do {
     vars.waitLatest = application.tickCount();
-    application.ProcessMessages();
+    application.ProcessMessagesUntil(vars.waitStart + static_cast<std::uint32_t>(waitMs));
     // Read after the events ran: a nested wait has replaced both readings by then. The
     // clock wraps after 49 days, so the difference is taken modulo 2^32.
   } while (static_cast<std::int32_t>(vars.waitLatest - vars.waitStart) < waitMs);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "ui/Backend.h"
@@ -42,6 +43,15 @@ class Application {
 
   void Terminate() { backend_.terminate(); }
   void ProcessMessages() { backend_.processMessages(); }
+  // The same for a wait that ends when tickCount() reads `end`: the backend is called just as
+  // by ProcessMessages and may read the end here, so that with nothing pending it sleeps
+  // until an event or the end instead of waking to look.
+  void ProcessMessagesUntil(std::uint32_t end) {
+    const PumpEnd scope(*this, end);
+    backend_.processMessages();
+  }
+  // The end of the innermost wait that is handling events now, if any.
+  std::optional<std::uint32_t> pumpEnd() const { return pumpEnd_; }
   std::uint32_t tickCount() { return backend_.tickCount(); }
   void beep() { backend_.beep(); }
   std::string InputBox(const std::string& caption, const std::string& prompt,
@@ -70,9 +80,26 @@ class Application {
     Application& application_;
   };
 
+  // Names a wait's end for as long as it lives; waits nest.
+  class PumpEnd {
+   public:
+    PumpEnd(Application& application, std::uint32_t end)
+        : application_(application), outer_(application.pumpEnd_) {
+      application_.pumpEnd_ = end;
+    }
+    ~PumpEnd() { application_.pumpEnd_ = outer_; }
+    PumpEnd(const PumpEnd&) = delete;
+    PumpEnd& operator=(const PumpEnd&) = delete;
+
+   private:
+    Application& application_;
+    std::optional<std::uint32_t> outer_;
+  };
+
   Backend& backend_;
   std::string title_;
   int openBoxes_ = 0;
+  std::optional<std::uint32_t> pumpEnd_;
 };
 
 }  // namespace ui

@@ -15,7 +15,9 @@
 #include <QRegion>
 #include <QScreen>
 #include <QTimer>
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -26,6 +28,7 @@
 #include "ui/qt/placement/WindowPlacement.h"
 #include "ui/qt/sound/DesktopBell.h"
 #include "ui/qt/window/FontCatalog.h"
+#include "ui/qt/window/GameClock.h"
 #include "ui/qt/window/PictureCache.h"
 #include "ui/qt/window/WindowWidget.h"
 
@@ -42,7 +45,14 @@ std::string toGameText(const QString& text) {
 
 constexpr double kFallbackRefreshHz = 60;
 constexpr std::size_t kMaxDirtyRects = 16;
-constexpr int kPumpSleepMs = 1;  // longest sleep of an idle event pump
+constexpr int kPumpSleepMs = 1;  // longest sleep of an idle event pump told no end
+constexpr std::int64_t kNsPerMs = 1'000'000;
+
+// Qt's own event dispatcher rather than glib's: it sleeps to the nanosecond where glib's
+// rounds to milliseconds, and it does less per wake-up. A player's own setting stays.
+bool chooseEventDispatcher() {
+  return setenv("QT_NO_GLIB", "1", 0) == 0;
+}
 
 // The time between two refreshes of the screen, rounded up to whole milliseconds.
 int framePeriodMs(const QScreen* screen) {
@@ -55,7 +65,8 @@ int framePeriodMs(const QScreen* screen) {
 
 struct QtBackend::Impl {
   Impl(int& argc, char** argv, const std::optional<Rect>& designed)
-      : placement(designed
+      : dispatcherChosen(chooseEventDispatcher()),
+        placement(designed
                       ? std::make_optional<WindowPlacement>(
                             argc, argv,
                             QRect(designed->left, designed->top, designed->width, designed->height))
@@ -74,8 +85,12 @@ struct QtBackend::Impl {
     frameTimer.setSingleShot(true);
     frameTimer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&frameTimer, &QTimer::timeout, [this] { paintFrame(); });
+    clockTimer.setSingleShot(true);
+    clockTimer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&clockTimer, &QTimer::timeout, [this] { wake(); });
   }
 
+  bool dispatcherChosen;
   // Reads the desktop on its own connection before Qt opens one, so that the window can be
   // sized and placed before it is first mapped.
   std::optional<WindowPlacement> placement;
@@ -85,17 +100,23 @@ struct QtBackend::Impl {
   PictureCache pictures;
   Form* form = nullptr;
   std::unique_ptr<WindowWidget> window;
-  std::unordered_map<TTimer*, std::unique_ptr<QTimer>> timers;
+  std::unordered_map<GameClock::TimerId, TTimer*> timers;
   QElapsedTimer clock;
+  // Every game timer runs on this clock, woken by one system timer set to its next due time.
+  GameClock gameClock;
+  QTimer clockTimer;
+  std::optional<GameClock::Nanoseconds> armedFor;
+  // True while the clock's handlers run, and not inside an event loop they start.
+  bool inWake = false;
   // What changed since the last frame, as a few rectangles. Two are merged when their
   // bounding rectangle is no larger than both together, so a walking bunny is one rectangle
   // while bunnies far apart and the counters stay apart, and what lies between them is not
   // painted again.
   std::vector<QRect> dirty;
-  // The window is painted at most once per refresh of the screen, which shows no more: the
-  // 13 timers tick out of step, 100 times a second each, and a paint for each of them cost
-  // several times the CPU of one paint for all. A frame is painted from the event loop, so it
-  // shows the state after whole handlers.
+  // The window is painted at most once per refresh of the screen, which shows no more, at the
+  // end of the first wake-up with changes that comes at least one refresh after the last
+  // frame: while the game's timers run, their wake-ups carry the frames and the frame timer
+  // would only add wake-ups of its own. A frame shows the state after whole handlers.
   QTimer frameTimer;
   int framePeriodMs = 17;
   QTimer pumpWake;
@@ -103,7 +124,83 @@ struct QtBackend::Impl {
 
   void addDirty(QRect area);
   void paintFrame();
+  GameClock::Nanoseconds now() const { return clock.nsecsElapsed(); }
+  void wake();
+  void armClock();
+  void paintAfterWake();
+  void frameSoon();
+  class NestedLoop;
 };
+
+// An event loop run by a handler of the clock (a kill's wait, a modal box): the clock's
+// timers go on firing in it, and what the handler changed so far gets painted there.
+class QtBackend::Impl::NestedLoop {
+ public:
+  explicit NestedLoop(Impl& impl) : impl_(impl), outerInWake_(impl.inWake) {
+    impl_.inWake = false;
+    impl_.armClock();
+    impl_.frameSoon();
+  }
+  ~NestedLoop() { impl_.inWake = outerInWake_; }
+  NestedLoop(const NestedLoop&) = delete;
+  NestedLoop& operator=(const NestedLoop&) = delete;
+
+ private:
+  Impl& impl_;
+  bool outerInWake_;
+};
+
+void QtBackend::Impl::wake() {
+  armedFor.reset();
+  const bool outer = inWake;
+  inWake = true;
+  gameClock.wake(now(), [this](GameClock::TimerId id) {
+    if (const auto found = timers.find(id); found != timers.end())
+      found->second->owner().fireTimer(*found->second);
+  });
+  inWake = outer;
+  armClock();
+  paintAfterWake();
+}
+
+void QtBackend::Impl::armClock() {
+  const std::optional<GameClock::Nanoseconds> next = gameClock.nextDue();
+  if (!next) {
+    clockTimer.stop();
+    armedFor.reset();
+    return;
+  }
+  if (clockTimer.isActive() && armedFor == next) return;
+  // Whole milliseconds, rounded up: the wake-up comes at its due time or just after.
+  const GameClock::Nanoseconds wait = std::max<GameClock::Nanoseconds>(*next - now(), 0);
+  clockTimer.start(static_cast<int>((wait + kNsPerMs - 1) / kNsPerMs));
+  armedFor = next;
+}
+
+void QtBackend::Impl::paintAfterWake() {
+  if (dirty.empty()) return;
+  if (sinceFrame.elapsed() >= framePeriodMs) {
+    frameTimer.stop();
+    paintFrame();
+    return;
+  }
+  frameSoon();
+}
+
+// Sees that the changes so far get painted: at once after the running handler where a
+// refresh has passed, with a wake-up of the clock where one comes in time, else by the
+// frame timer.
+void QtBackend::Impl::frameSoon() {
+  if (dirty.empty() || frameTimer.isActive()) return;
+  const qint64 leftMs = framePeriodMs - sinceFrame.elapsed();
+  if (leftMs <= 0) {
+    frameTimer.start(0);
+    return;
+  }
+  const std::optional<GameClock::Nanoseconds> next = gameClock.nextDue();
+  if (next && *next - now() < (leftMs + framePeriodMs) * kNsPerMs) return;
+  frameTimer.start(static_cast<int>(leftMs));
+}
 
 void QtBackend::Impl::addDirty(QRect area) {
   const auto pixels = [](const QRect& r) { return qint64{r.width()} * r.height(); };
@@ -158,6 +255,9 @@ void QtBackend::attach(Form& form) {
 }
 
 void QtBackend::detach() {
+  impl_->gameClock.clear();
+  impl_->clockTimer.stop();
+  impl_->armedFor.reset();
   impl_->timers.clear();
   impl_->window.reset();
   impl_->form = nullptr;
@@ -198,16 +298,16 @@ int QtBackend::run() {
 }
 
 void QtBackend::timerEnabledChanged(TTimer& timer) {
-  auto& qtimer = impl_->timers[&timer];
-  if (!qtimer) {
-    qtimer = std::make_unique<QTimer>();
-    qtimer->setTimerType(Qt::PreciseTimer);
-    QObject::connect(qtimer.get(), &QTimer::timeout, [&timer] { timer.owner().fireTimer(timer); });
-  }
+  impl_->timers[&timer] = &timer;
   if (timer.Enabled())
-    qtimer->start(timer.Interval());
+    impl_->gameClock.enable(&timer, GameClock::Nanoseconds{timer.Interval()} * kNsPerMs,
+                            impl_->now());
   else
-    qtimer->stop();
+    impl_->gameClock.disable(&timer);
+  // During a wake-up the clock is set again and the frame seen to once all due handlers ran.
+  if (impl_->inWake) return;
+  impl_->armClock();
+  impl_->frameSoon();
 }
 
 void QtBackend::invalidate(const Rect& area) {
@@ -215,10 +315,7 @@ void QtBackend::invalidate(const Rect& area) {
   const QRect changed(area.left, area.top, area.width, area.height);
   if (changed.isEmpty()) return;
   impl_->addDirty(changed);
-  if (impl_->frameTimer.isActive()) return;
-  const qint64 sinceFrameMs = impl_->sinceFrame.elapsed();
-  const int periodMs = impl_->framePeriodMs;
-  impl_->frameTimer.start(sinceFrameMs >= periodMs ? 0 : static_cast<int>(periodMs - sinceFrameMs));
+  if (!impl_->inWake) impl_->frameSoon();
 }
 
 void QtBackend::windowedChanged(Control& control) {
@@ -234,6 +331,7 @@ Size QtBackend::textExtent(const Font& font, const std::string& text) {
 
 std::string QtBackend::inputBox(const std::string& caption, const std::string& prompt,
                                 const std::string& preset) {
+  const Impl::NestedLoop nested(*impl_);
   QInputDialog dialog(impl_->window.get());
   dialog.setWindowTitle(fromGameText(caption));
   dialog.setLabelText(fromGameText(prompt));
@@ -244,6 +342,7 @@ std::string QtBackend::inputBox(const std::string& caption, const std::string& p
 }
 
 void QtBackend::messageBox(const std::string& caption, const std::string& text, MessageIcon icon) {
+  const Impl::NestedLoop nested(*impl_);
   QMessageBox box(icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
                   fromGameText(caption), fromGameText(text), QMessageBox::Ok, impl_->window.get());
   box.exec();
@@ -268,10 +367,19 @@ std::uint32_t QtBackend::tickCount() {
 
 void QtBackend::processMessages() {
   auto* dispatcher = QAbstractEventDispatcher::instance();
-  if (dispatcher == nullptr || dispatcher->processEvents(QEventLoop::AllEvents)) return;
+  if (dispatcher == nullptr) return;
+  const Impl::NestedLoop nested(*impl_);
+  if (dispatcher->processEvents(QEventLoop::AllEvents)) return;
   // Nothing was pending. A kill's wait calls this in a loop for 25 ms: rather than spin the
-  // CPU, sleep until the next event, or the wake-up timer's event at most 1 ms later.
-  impl_->pumpWake.start(kPumpSleepMs);
+  // CPU, sleep until the next event (the clock's next timer among them) or the wait's end.
+  int sleepMs = kPumpSleepMs;
+  if (impl_->form != nullptr)
+    if (const auto end = impl_->form->application().pumpEnd()) {
+      const auto leftMs = static_cast<std::int32_t>(*end - tickCount());
+      if (leftMs <= 0) return;
+      sleepMs = leftMs;
+    }
+  impl_->pumpWake.start(sleepMs);
   dispatcher->processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
   impl_->pumpWake.stop();
 }
