@@ -148,9 +148,11 @@ TEST_F(TwoTimers, ATimerEnabledByAHandlerTicksInTheSameWakeUpsAsIt) {
   });
   walker.setOnTimer([&] { walkerPasses.push_back(pass); });
   opener.setEnabled(true);
+  // Until the walker ticked a few times; the limit only guards against a hang.
   QElapsedTimer clock;
   clock.start();
-  while (clock.elapsed() < 200) QApplication::processEvents(QEventLoop::AllEvents, 5);
+  while (walkerPasses.size() < 20 && clock.elapsed() < 10000)
+    QApplication::processEvents(QEventLoop::AllEvents, 5);
   opener.setEnabled(false);
   walker.setEnabled(false);
   QObject::disconnect(connection);
