@@ -5,7 +5,9 @@
 #include "ui/qt/placement/FitCanvas.h"
 
 #include <QPainter>
+#include <QTransform>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace ui::qt {
@@ -14,6 +16,10 @@ namespace {
 // A changed game pixel is repainted together with one window pixel more on every side, so that
 // no rounding of Qt's scaling can leave a stale pixel at a repainted rectangle's edge.
 constexpr int kEdgeReachPx = 1;
+
+// Qt's raster engine hands a copy of about a hundred rows or more to its thread pool, which
+// costs more than it saves on two cores: copies go in bands of fewer rows.
+constexpr int kBandRows = 64;
 
 int down(double v) {
   return static_cast<int>(std::floor(v));
@@ -62,6 +68,23 @@ QSize FitCanvas::toWindow(QSize game) const {
           static_cast<int>(std::lround(game.height() * scale_))};
 }
 
+// Each device pixel of the window shows the game pixel its position maps to, whichever paint
+// draws it: a repainted rectangle meets its surroundings without a seam. The mapping is the
+// one a whole frame drawn with one scaling transformation gets from Qt, computed once here,
+// so a partial paint shows what a whole one does: Qt itself steps from wherever its clip
+// starts, and its rounding then picks the neighbouring column now and then.
+std::vector<int> FitCanvas::sourceIndex(int shown, int sourceSize, double deviceScale) {
+  const double target = sourceSize * deviceScale;
+  const double step = sourceSize / target;
+  const auto stepFixed = static_cast<quint32>(65536 * step);
+  const auto first = static_cast<quint32>(std::ceil(0.5 * step * 65536) - 1);
+  std::vector<int> index(static_cast<std::size_t>(std::max(shown, 0)));
+  for (int i = 0; i < shown; ++i)
+    index[static_cast<std::size_t>(i)] = std::min(
+        static_cast<int>((first + static_cast<quint32>(i) * stepFixed) >> 16), sourceSize - 1);
+  return index;
+}
+
 void FitCanvas::paint(QWidget& window, const QRegion& region,
                       const std::function<void(QPainter&, const QRect&)>& paintGame) {
   const QSize full(up(window.width() / scale_), up(window.height() / scale_));
@@ -74,14 +97,43 @@ void FitCanvas::paint(QWidget& window, const QRegion& region,
       paintGame(game, needed);
     }
   }
-  // The whole frame under one transformation, cut to the region: every window pixel is
-  // taken the same way whichever paint draws it, so repainted parts meet without seams.
-  // Each window pixel shows the game pixel at its centre: smooth scaling looked a little
-  // softer but about doubled the CPU time of painting a bunny's step.
   QPainter painter(&window);
-  painter.setClipRegion(region);
+  // Device pixels per window pixel, and per game pixel.
+  const QTransform toDevice = painter.deviceTransform();
+  const double ratio = toDevice.m11();
   painter.scale(scale_, scale_);
-  painter.drawImage(0, 0, frame_);
+  const QTransform gameToDevice = painter.combinedTransform();
+  const QSize device(up(window.width() * ratio), up(window.height() * ratio));
+  if (shown_.size() != device || shownAcross_ != gameToDevice.m11() ||
+      shownDown_ != gameToDevice.m22()) {
+    shown_ = QImage(device, QImage::Format_RGB32);
+    shownAcross_ = gameToDevice.m11();
+    shownDown_ = gameToDevice.m22();
+    columns_ = sourceIndex(device.width(), full.width(), shownAcross_);
+    rows_ = sourceIndex(device.height(), full.height(), shownDown_);
+  }
+  // Copied as they are: undo whatever scale the painter applies.
+  painter.setWorldTransform(QTransform::fromScale(1.0 / toDevice.m11(), 1.0 / toDevice.m22()));
+  for (const QRect& r : region) {
+    // Every device pixel the window pixels touch; one more is harmless, since a pixel's
+    // value depends on its position alone.
+    const QRect part =
+        QRect(QPoint(down(r.left() * ratio), down(r.top() * ratio)),
+              QPoint(up((r.right() + 1) * ratio) - 1, up((r.bottom() + 1) * ratio) - 1))
+            .intersected(shown_.rect());
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+      const auto* from =
+          reinterpret_cast<const QRgb*>(frame_.constScanLine(rows_[static_cast<std::size_t>(y)]));
+      auto* to = reinterpret_cast<QRgb*>(shown_.scanLine(y));
+      for (int x = part.left(); x <= part.right(); ++x)
+        to[x] = from[columns_[static_cast<std::size_t>(x)]];
+    }
+    for (int top = part.top(); top <= part.bottom(); top += kBandRows) {
+      const QRect band(part.left(), top, part.width(),
+                       std::min(kBandRows, part.bottom() + 1 - top));
+      painter.drawImage(band.topLeft(), shown_, band);
+    }
+  }
 }
 
 }  // namespace ui::qt

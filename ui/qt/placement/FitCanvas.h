@@ -11,6 +11,7 @@
 #include <QRegion>
 #include <QSize>
 #include <functional>
+#include <vector>
 
 class QPainter;
 class QWidget;
@@ -37,13 +38,21 @@ class FitCanvas {
   QSize toWindow(QSize game) const;
 
   // Paints what `region` (window pixels) of `window` needs: `paintGame` draws game pixels into
-  // the full-size frame, which is then drawn scaled.
+  // the full-size frame, which is then drawn scaled, each device pixel from one game pixel.
   void paint(QWidget& window, const QRegion& region,
              const std::function<void(QPainter&, const QRect&)>& paintGame);
 
  private:
+  // For each of `shown` device pixels along one axis, the game pixel it shows.
+  static std::vector<int> sourceIndex(int shown, int sourceSize, double deviceScale);
+
   double scale_;
-  QImage frame_;
+  QImage frame_;              // the game at its own pixels
+  QImage shown_;              // the window's device pixels, drawn from the frame
+  double shownAcross_ = 0.0;  // device pixels per game pixel, across and down, of `shown_`
+  double shownDown_ = 0.0;
+  std::vector<int> columns_;  // the game column and row of each device column and row
+  std::vector<int> rows_;
 };
 
 }  // namespace ui::qt
