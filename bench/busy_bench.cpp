@@ -194,10 +194,16 @@ Figures runOnce(const Subject& subject, std::optional<pid_t> xServer) {
   return playGame(subject.program, subject.mode, xServer);
 }
 
+std::vector<double> valuesOf(const std::vector<Figures>& runs, double Figures::*figure) {
+  std::vector<double> values;
+  values.reserve(runs.size());
+  for (const Figures& run : runs) values.push_back(run.*figure);
+  return values;
+}
+
 // "median (lowest-highest)" of one figure over a subject's runs.
 std::string spread(const std::vector<Figures>& runs, double Figures::*figure, const char* format) {
-  std::vector<double> values;
-  for (const Figures& run : runs) values.push_back(run.*figure);
+  const std::vector<double> values = valuesOf(runs, figure);
   if (values.empty() || values.front() < 0) return "-";
   const auto [low, high] = std::minmax_element(values.begin(), values.end());
   char text[64];
@@ -212,8 +218,7 @@ std::string spread(const std::vector<Figures>& runs, double Figures::*figure, co
 }
 
 double medianOf(const Subject& subject, double Figures::*figure) {
-  std::vector<double> values;
-  for (const Figures& run : subject.runs) values.push_back(run.*figure);
+  const std::vector<double> values = valuesOf(subject.runs, figure);
   return values.empty() ? 0.0 : bench::median(values);
 }
 
