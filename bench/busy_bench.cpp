@@ -82,6 +82,16 @@ void sleepUntil(std::int64_t ns) {
   }
 }
 
+// The machine's load average over the last minute: wake-ups fall as it rises (see README.md).
+double loadAverage() {
+  double load = -1;
+  if (std::FILE* file = std::fopen("/proc/loadavg", "r")) {
+    if (std::fscanf(file, "%lf", &load) != 1) load = -1;
+    std::fclose(file);
+  }
+  return load;
+}
+
 std::int64_t msFromNow(int ms) {
   return bench::monotonicNs() + std::int64_t{ms} * 1000000;
 }
@@ -306,7 +316,9 @@ int main(int argc, char** argv) {
     subjects.push_back({"baseline, no clicks, 4 s", baseline, Mode::Quiet, {}});
   subjects.push_back({"this build, no clicks, 4 s", game, Mode::Quiet, {}});
 
-  std::printf("busy game on the real window: %d rounds, the programs taking turns\n", rounds);
+  std::printf(
+      "busy game on the real window: %d rounds, the programs taking turns; load average %.1f\n",
+      rounds, loadAverage());
   if (!peerInstalled)
     std::printf("  peer: %s is not installed (Debian's kblocks), no peer line\n", peer.c_str());
   if (!xServer) std::printf("  X server CPU: not seen (no local X server)\n");
@@ -321,6 +333,7 @@ int main(int argc, char** argv) {
       }
     }
   printTable(subjects, rounds);
+  std::printf("  load average at the end: %.1f\n", loadAverage());
   const auto find = [&](const std::string& label) -> const Subject* {
     for (const Subject& s : subjects)
       if (s.label == label) return &s;
