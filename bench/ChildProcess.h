@@ -24,6 +24,7 @@ class ChildProcess {
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
 
+  pid_t pid() const { return pid_; }
   // The monotonic time just before the program was started.
   std::int64_t startedNs() const { return startedNs_; }
   // The next line the program writes, without its line end; nothing if it writes none within
