@@ -15,9 +15,13 @@ namespace {
 // Qt's options that take the next argument as their value (Qt also accepts them with two
 // dashes).
 constexpr std::array<std::string_view, 13> kQtOptionsWithValue = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "display",
-    "geometry", "qwindowgeometry",    "title",         "qwindowtitle",
-    "icon",     "qwindowicon",        "style",         "stylesheet"};
+    "platform",        "platformpluginpath",
+    "platformtheme",   "plugin",
+    "display",         "geometry",
+    "qwindowgeometry", "title",
+    "qwindowtitle",    "icon",
+    "qwindowicon",     "style",
+    "stylesheet"};
 
 bool takesValue(std::string_view argument) {
   if (argument.starts_with("--"))

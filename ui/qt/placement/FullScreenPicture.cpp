@@ -26,8 +26,8 @@ FullScreenPicture::FullScreenPicture(QSize screen, double deviceRatio)
                       static_cast<double>(screen.height()) / kPicture.height())) {
   // Centred in device pixels, where the picture's size is counted.
   const QRect drawn = grid().rect(kPicture);
-  origin_ = {static_cast<int>(std::lround((screen.width() * deviceRatio - drawn.width()) / 2)),
-             static_cast<int>(std::lround((screen.height() * deviceRatio - drawn.height()) / 2))};
+  origin_ = {down((screen.width() * deviceRatio - drawn.width()) / 2),
+             down((screen.height() * deviceRatio - drawn.height()) / 2)};
 }
 
 QRect FullScreenPicture::devicePicture() const {
@@ -42,8 +42,8 @@ std::optional<QPoint> FullScreenPicture::toGame(QPointF window) const {
     return g.logicalAt((position * deviceRatio_ - origin) / g.ratio());
   };
   const QPoint game(along(window.x(), origin_.x()), along(window.y(), origin_.y()));
-  if (!devicePicture().contains(QPoint(down(window.x() * deviceRatio_ + 1e-6),
-                                       down(window.y() * deviceRatio_ + 1e-6))) ||
+  if (!devicePicture().contains(
+          QPoint(down(window.x() * deviceRatio_ + 1e-6), down(window.y() * deviceRatio_ + 1e-6))) ||
       !kPicture.contains(game))
     return std::nullopt;
   return game;
@@ -63,8 +63,9 @@ QRect FullScreenPicture::toGame(const QRect& window) const {
 QRect FullScreenPicture::toWindow(const QRect& game) const {
   if (game.isEmpty()) return {};
   const QRect device = grid().rect(game).translated(origin_);
-  return QRect(QPoint(down(device.left() / deviceRatio_) - 1, down(device.top() / deviceRatio_) - 1),
-               QPoint(up((device.right() + 1) / deviceRatio_), up((device.bottom() + 1) / deviceRatio_)));
+  return QRect(
+      QPoint(down(device.left() / deviceRatio_) - 1, down(device.top() / deviceRatio_) - 1),
+      QPoint(up((device.right() + 1) / deviceRatio_), up((device.bottom() + 1) / deviceRatio_)));
 }
 
 QRect FullScreenPicture::toWindowExactly(const QRect& game) const {
