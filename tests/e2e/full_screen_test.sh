@@ -4,7 +4,8 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# full_screen_test.sh GAME WINDOW_MANAGER: on a 1920 x 1080 screen, F11 shows the game at
+# full_screen_test.sh GAME WINDOW_MANAGER: on a 1920 x 1080 screen, the window manager's own
+# full screen (asked for by wmctrl, as a desktop's shortcut does) and F11 show the game at
 # 1.46 times its size, centred on black; START and the cannons work by clicks at their
 # scaled places; a second F11 gives the window back its size and place, and the game runs
 # on through both switches until a lost life asks for a name and writes a record with kills.
@@ -21,16 +22,28 @@ locate_window
 window_before="$client_x $client_y $client_w $client_h"
 echo "window: $window_before"
 
+# wait_for_geometry "X Y W H" WHAT: until the client area is there.
+wait_for_geometry() {
+  local tries=0
+  until [ "$(window_geometry "$game_window")" = "$1" ]; do
+    tries=$((tries + 1))
+    [ "$tries" -ge 50 ] && fail "$2 left the window at $(window_geometry "$game_window"), not $1"
+    sleep 0.2
+  done
+}
+# The picture, 1208 x 740 game pixels, is drawn 1763 x 1080 at x 78.
+in_full_screen() { client_x=78 client_y=0 drawn_w=1763 game_w=1208 drawn_h=1080 game_h=740; }
+
+wmctrl -i -r "$game_window" -b add,fullscreen
+wait_for_geometry "0 0 1920 1080" "the window manager's full screen"
+in_full_screen
+wait_for_pixel wm-full.png 217 511 'r > 180 && g < 140 && b < 80' "the title carrot in the window manager's full screen"
+wmctrl -i -r "$game_window" -b remove,fullscreen
+wait_for_geometry "$window_before" "leaving the window manager's full screen"
+
 xdotool windowactivate --sync "$game_window" 2>/dev/null || true
 xdotool key F11
-tries=0
-until [ "$(window_geometry "$game_window")" = "0 0 1920 1080" ]; do
-  tries=$((tries + 1))
-  [ "$tries" -ge 50 ] && fail "F11 left the window at $(window_geometry "$game_window")"
-  sleep 0.2
-done
-# The picture, 1208 x 740 game pixels, is drawn 1763 x 1080 at x 78.
-client_x=78 client_y=0 drawn_w=1763 game_w=1208 drawn_h=1080 game_h=740
+wait_for_geometry "0 0 1920 1080" "F11"
 wait_for_pixel full.png 217 511 'r > 180 && g < 140 && b < 80' "the title carrot at its scaled place"
 expect_pixel full.png 700 20 'b > r + 40' "the sky at the top"
 for at in "20 540" "1900 540" "0 0" "1919 1079"; do
@@ -59,12 +72,7 @@ for _ in $(seq 4); do
 done
 
 xdotool key F11
-tries=0
-until [ "$(window_geometry "$game_window")" = "$window_before" ]; do
-  tries=$((tries + 1))
-  [ "$tries" -ge 50 ] && fail "the window came back at $(window_geometry "$game_window"), not $window_before"
-  sleep 0.2
-done
+wait_for_geometry "$window_before" "the second F11"
 # Still running, before the first lost life's prompt stops it: the picture moves on.
 xdotool search --onlyvisible --name '^Highscore$' >/dev/null 2>&1 &&
   fail "a life was lost before the window came back: the machine is too slow for this test"
