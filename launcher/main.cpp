@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CommandLine.h"
 #include "launcher/FolderChecks.h"
 #include "launcher/ScoresFolder.h"
 #include "ui/Windows1252.h"
@@ -42,6 +43,9 @@ int showStartError(int argc, char** argv, const std::string& why) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Answered here, the same as the game would: nothing is made for a question.
+  if (const auto answer = carrots::answerBeforeStart(carrots::argumentsOf(argc, argv)))
+    return carrots::deliver(*answer);
   const fs::path folder = launcher::scoresFolder(std::getenv("XDG_DATA_HOME"),
                                                  launcher::homeFolder(std::getenv("HOME")));
   // A folder that is there but may not be used says first whose it is and who may write it.

@@ -291,7 +291,9 @@ void QtBackend::show() {
   if (!frame.isEmpty()) window.resize(outer.width - frame.width(), outer.height - frame.height());
 }
 
-int QtBackend::run() {
+int QtBackend::run(bool fullScreen) {
+  // The window keeps its normal place underneath, for when the player leaves full screen.
+  if (fullScreen) impl_->window->setWindowState(Qt::WindowFullScreen);
   show();
   QApplication::exec();
   return 0;

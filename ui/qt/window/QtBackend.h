@@ -35,9 +35,9 @@ class QtBackend : public Backend {
   void attach(Form& form);
   // Closes the window and drops the timers; the form may then be destroyed.
   void detach();
-  // Shows the window where the form's properties put it and runs the event loop until the
-  // program is told to terminate or the window is closed.
-  int run();
+  // Shows the window where the form's properties put it, or in full screen, and runs the
+  // event loop until the program is told to terminate or the window is closed.
+  int run(bool fullScreen = false);
   // Shows the window without running the loop (tests drive the loop themselves).
   void show();
   QWidget* window() const;

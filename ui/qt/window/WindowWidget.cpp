@@ -12,7 +12,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextDocument>
 #include <QTransform>
 #include <algorithm>
@@ -34,6 +36,26 @@ namespace ui::qt {
 namespace {
 
 const QColor kWindowedBackground(203, 228, 254);
+
+// The window manager takes the window away and gives it back while it switches full screen
+// on or off; a deactivation that soon after the game's own request is that, not the player.
+constexpr qint64 kOwnSwitchMs = 1000;
+
+// Draw in device pixels, so that the prepared pictures and labels are copied as they are.
+// Qt's painter scales by the ratio, but never below 1, so undo whatever scale it applies.
+void paintInDevicePixels(QPainter& painter) {
+  const QTransform toDevice = painter.deviceTransform();
+  if (toDevice.m11() != 1.0 || toDevice.m22() != 1.0)
+    painter.setWorldTransform(QTransform::fromScale(1.0 / toDevice.m11(), 1.0 / toDevice.m22()));
+}
+
+// The device pixels a rectangle of window pixels covers.
+QRect deviceCovering(const QRect& window, double ratio) {
+  const auto down = [ratio](int v) { return static_cast<int>(std::floor(v * ratio)); };
+  const auto up = [ratio](int v) { return static_cast<int>(std::ceil(v * ratio)); };
+  return QRect(QPoint(down(window.left()), down(window.top())),
+               QPoint(up(window.right() + 1) - 1, up(window.bottom() + 1) - 1));
+}
 
 QString fromGameText(const std::string& text) {
   return QString::fromUtf8(utf8FromWindows1252(text));
@@ -102,12 +124,18 @@ WindowWidget::WindowWidget(Form& form, const FontCatalog& fonts, PictureCache& p
     : form_(form), fonts_(fonts), pictures_(pictures) {
   setAttribute(Qt::WA_OpaquePaintEvent);  // every paint fills its whole area itself
   setWindowTitle(QString::fromStdString(form.properties().caption));
-  QFont windowFont = fonts.qfont(form.properties().font);
-  setFont(windowFont);
+  normalFont_ = fonts.qfont(form.properties().font);
+  setFont(normalFont_);
   createWindowedWidgets();
   // Without a focus of its own, the window would hand the focus to the first shown windowed
   // widget whenever it became active again, and the game's keys would stop working there.
   setFocus();
+  // A shortcut of the window reaches it also while the text box or a tick box has the focus,
+  // and not while a modal box is open.
+  auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
+  fullScreen->setContext(Qt::WindowShortcut);
+  fullScreen->setAutoRepeat(false);
+  connect(fullScreen, &QShortcut::activated, this, [this] { toggleFullScreen(); });
 }
 
 void WindowWidget::createWindowedWidgets() {
@@ -157,8 +185,7 @@ void WindowWidget::syncWindowed(Control& control) {
   if (widget != nullptr) {
     // A hidden widget keeps the focus it had and would take the keys meant for the window.
     if (!control.Visible() && focusWidget() == widget) setFocus();
-    const QRect bounds = toQRect(control.bounds());
-    widget->setGeometry(fit_ ? fit_->toWindowExactly(bounds) : bounds);
+    widget->setGeometry(windowedPlace(toQRect(control.bounds())));
     widget->setVisible(control.Visible());
   }
   syncing_ = false;
@@ -214,42 +241,91 @@ QWidget* WindowWidget::windowedWidget(const Control& control) const {
 void WindowWidget::setFitScale(double scale) {
   if (scale >= 1.0) return;
   fit_ = std::make_unique<FitCanvas>(scale);
-  QFont scaled = font();
-  if (scaled.pixelSize() > 0)
-    scaled.setPixelSize(std::max(1, static_cast<int>(std::lround(scaled.pixelSize() * scale))));
-  else
-    scaled.setPointSizeF(scaled.pointSizeF() * scale);
-  setFont(scaled);
-  auto* style = new FitStyle(scale);
-  style->setParent(this);
-  for (Control* control : form_.controls()) {
-    QWidget* widget = windowedWidget(*control);
-    if (widget == nullptr) continue;
-    widget->setStyle(style);
-    if (auto* edit = qobject_cast<QPlainTextEdit*>(widget))
-      edit->document()->setDocumentMargin(edit->document()->documentMargin() * scale);
-    syncWindowed(*control);
+  scaleWindowed(scale);
+}
+
+void WindowWidget::scaleWindowed(double scale) {
+  if (scale != windowedScale_) {
+    QFont scaled = normalFont_;
+    if (scaled.pixelSize() > 0)
+      scaled.setPixelSize(std::max(1, static_cast<int>(std::lround(scaled.pixelSize() * scale))));
+    else
+      scaled.setPointSizeF(scaled.pointSizeF() * scale);
+    setFont(scaled);
+    QStyle* previous = windowedStyle_;
+    windowedStyle_ = scale == 1.0 ? nullptr : new FitStyle(scale);
+    if (windowedStyle_ != nullptr) windowedStyle_->setParent(this);
+    for (Control* control : form_.controls()) {
+      QWidget* widget = windowedWidget(*control);
+      if (widget == nullptr) continue;
+      widget->setStyle(windowedStyle_);  // none: the desktop's own again
+      if (auto* edit = qobject_cast<QPlainTextEdit*>(widget))
+        edit->document()->setDocumentMargin(edit->document()->documentMargin() / windowedScale_ *
+                                            scale);
+    }
+    delete previous;
+    windowedScale_ = scale;
   }
+  for (Control* control : form_.controls())
+    if (windowedWidget(*control) != nullptr) syncWindowed(*control);
+}
+
+QRect WindowWidget::windowedPlace(const QRect& bounds) const {
+  if (full_) return full_->toWindowExactly(bounds);
+  return fit_ ? fit_->toWindowExactly(bounds) : bounds;
 }
 
 void WindowWidget::updateGameArea(const QRegion& region) {
+  if (full_) {
+    QRegion window;
+    for (const QRect& r : region) window += full_->toWindow(r);
+    update(window);
+    return;
+  }
   update(fit_ ? fit_->toWindow(region) : region);
 }
 
-QPoint WindowWidget::gamePoint(const QMouseEvent& event) const {
+void WindowWidget::toggleFullScreen() {
+  switchRequested_.start();
+  setWindowState(windowState() ^ Qt::WindowFullScreen);
+}
+
+bool WindowWidget::switchingItself() const {
+  return switchRequested_.isValid() && switchRequested_.elapsed() < kOwnSwitchMs;
+}
+
+void WindowWidget::followWindowState() {
+  std::optional<FullScreenPicture> wanted;
+  if (isFullScreen()) wanted.emplace(size(), devicePixelRatioF());
+  if (wanted == full_) return;
+  full_ = wanted;
+  scaleWindowed(full_ ? full_->scale() : fit_ ? fit_->scale() : 1.0);
+  update();
+}
+
+std::optional<QPoint> WindowWidget::gamePoint(const QMouseEvent& event) const {
+  if (full_) return full_->toGame(event.position());
   if (fit_) return fit_->toGame(event.position());
   const DeviceGrid grid(devicePixelRatioF());
-  return {grid.logicalAt(event.position().x()), grid.logicalAt(event.position().y())};
+  return QPoint(grid.logicalAt(event.position().x()), grid.logicalAt(event.position().y()));
 }
 
 void WindowWidget::paintEvent(QPaintEvent* event) {
   // Drawn smaller to fit, the game is painted at its own pixels into a frame of full size.
-  const DeviceGrid grid(fit_ ? 1.0 : devicePixelRatioF());
+  const DeviceGrid grid = full_ ? full_->grid() : DeviceGrid(fit_ ? 1.0 : devicePixelRatioF());
   if (grid.ratio() != preparedRatio_) {
     preparedRatio_ = grid.ratio();
     pictures_.setRatio(grid.ratio());
     labelImages_.clear();
     prepareShownPictures();
+    // On a slow machine that takes a while after a switch of full screen, and the window
+    // manager's events of the switch wait behind it.
+    if (switchingItself()) switchRequested_.start();
+  }
+  if (full_) {
+    paintFullScreen(*event, grid);
+    reportFirstFrame();
+    return;
   }
   if (fit_) {
     fit_->paint(*this, event->region(), [this, &grid](QPainter& painter, const QRect& area) {
@@ -259,13 +335,26 @@ void WindowWidget::paintEvent(QPaintEvent* event) {
     return;
   }
   QPainter painter(this);
-  // Draw in device pixels, so that the prepared pictures and labels are copied as they are.
-  // Qt's painter scales by the ratio, but never below 1, so undo whatever scale it applies.
-  const QTransform toDevice = painter.deviceTransform();
-  if (toDevice.m11() != 1.0 || toDevice.m22() != 1.0)
-    painter.setWorldTransform(QTransform::fromScale(1.0 / toDevice.m11(), 1.0 / toDevice.m22()));
+  paintInDevicePixels(painter);
   for (const QRect& area : event->region()) paintArea(painter, area, grid);
   reportFirstFrame();
+}
+
+void WindowWidget::paintFullScreen(const QPaintEvent& event, const DeviceGrid& grid) {
+  QPainter painter(this);
+  paintInDevicePixels(painter);
+  const QRect picture = full_->devicePicture();
+  QRegion border;
+  for (const QRect& r : event.region())
+    border += QRegion(deviceCovering(r, devicePixelRatioF())).subtracted(picture);
+  for (const QRect& r : border)
+    inBands(r, [&](const QRect& band) { painter.fillRect(band, Qt::black); });
+  // The picture is painted as in the window, on a grid at its own scale from its corner.
+  painter.translate(full_->deviceOrigin());
+  for (const QRect& r : event.region()) {
+    const QRect game = full_->toGame(r);
+    if (!game.isEmpty()) paintArea(painter, game, grid);
+  }
 }
 
 void WindowWidget::prepareShownPictures() {
@@ -313,20 +402,20 @@ void WindowWidget::paintArea(QPainter& painter, const QRect& area, const DeviceG
 
 void WindowWidget::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  const QPoint at = gamePoint(*event);
-  form_.mousePress(at.x(), at.y());
+  const std::optional<QPoint> at = gamePoint(*event);
+  if (at) form_.mousePress(at->x(), at->y());
 }
 
 void WindowWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  const QPoint at = gamePoint(*event);
-  form_.mousePress(at.x(), at.y(), /*doubleClick=*/true);
+  const std::optional<QPoint> at = gamePoint(*event);
+  if (at) form_.mousePress(at->x(), at->y(), /*doubleClick=*/true);
 }
 
 void WindowWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  const QPoint at = gamePoint(*event);
-  form_.mouseRelease(at.x(), at.y());
+  const std::optional<QPoint> at = gamePoint(*event);
+  if (at) form_.mouseRelease(at->x(), at->y());
 }
 
 const Control* WindowWidget::focusedElement() const {
@@ -348,11 +437,17 @@ void WindowWidget::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange) {
     if (isActiveWindow())
       form_.windowActivated();
-    else
+    else if (!switchingItself())
       form_.windowDeactivated();
-  } else if (event->type() == QEvent::WindowStateChange && isMinimized()) {
-    form_.windowDeactivated();
+  } else if (event->type() == QEvent::WindowStateChange) {
+    if (isMinimized()) form_.windowDeactivated();
+    followWindowState();
   }
+}
+
+void WindowWidget::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  followWindowState();
 }
 
 void WindowWidget::closeEvent(QCloseEvent* event) {

@@ -5,16 +5,20 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
 #include "ui/Form.h"
 #include "ui/qt/placement/DeviceGrid.h"
 #include "ui/qt/placement/FitCanvas.h"
+#include "ui/qt/placement/FullScreenPicture.h"
 #include "ui/qt/window/FontCatalog.h"
 #include "ui/qt/window/PictureCache.h"
 
@@ -31,7 +35,8 @@ class MemoBox;
 // at the device's resolution with pictures and texts prepared once per display scale;
 // the memo and tick boxes are child widgets above them all. Mouse presses on the painted
 // part go through the form's click routing. The window itself holds the keyboard focus
-// unless the player gives it to the memo or a tick box.
+// unless the player gives it to the memo or a tick box. In full screen everything is drawn
+// at the full-screen picture's scale, centred on black; F11 switches.
 class WindowWidget : public QWidget {
  public:
   WindowWidget(Form& form, const FontCatalog& fonts, PictureCache& pictures);
@@ -44,6 +49,11 @@ class WindowWidget : public QWidget {
   void setFitScale(double scale);
   // Repaints a region given in game pixels.
   void updateGameArea(const QRegion& region);
+  // Full screen on or off. The switch takes the window away for a moment: a running game is
+  // not paused for that.
+  void toggleFullScreen();
+  // The picture's place and scale while the window is in full screen.
+  const std::optional<FullScreenPicture>& fullScreenPicture() const { return full_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -54,6 +64,7 @@ class WindowWidget : public QWidget {
   // Key presses go to the form, activation and minimising too: the game decides what they do.
   void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   // A label's text prepared for the device pixels `device` it covers.
@@ -75,7 +86,17 @@ class WindowWidget : public QWidget {
   QWidget* windowedWidget(const Control& control) const;
   // The windowed element whose widget has the keyboard focus, none when the window has it.
   const Control* focusedElement() const;
-  QPoint gamePoint(const QMouseEvent& event) const;
+  // The game pixel under the mouse; none on the black border of full screen.
+  std::optional<QPoint> gamePoint(const QMouseEvent& event) const;
+  // The window's place of a windowed element's rectangle.
+  QRect windowedPlace(const QRect& bounds) const;
+  // The text box and the tick boxes, font and measures, at `scale` of their size.
+  void scaleWindowed(double scale);
+  // Full screen however it came, from F11 or from the window manager: takes up its size.
+  void followWindowState();
+  void paintFullScreen(const QPaintEvent& event, const DeviceGrid& grid);
+  // Within a moment of the game's own full-screen switch.
+  bool switchingItself() const;
 
   Form& form_;
   const FontCatalog& fonts_;
@@ -86,6 +107,11 @@ class WindowWidget : public QWidget {
   std::unordered_map<const Control*, QCheckBox*> checkBoxes_;
   bool syncing_ = false;
   std::unique_ptr<FitCanvas> fit_;  // only on a screen too small for the window
+  std::optional<FullScreenPicture> full_;
+  QElapsedTimer switchRequested_;
+  QFont normalFont_;
+  double windowedScale_ = 1.0;
+  QStyle* windowedStyle_ = nullptr;  // none at the normal size
 };
 
 }  // namespace ui::qt

@@ -1,0 +1,271 @@
+// SPDX-FileCopyrightText: 2026 The carrots developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The game window in full screen on a 1920 x 1080 screen (3840 x 2160 at a display scale of
+// 2): what it shows against the window, where clicks land, the text box and tick boxes, and
+// a running game that keeps running through the switch.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+
+#include "app/GameWindow.h"
+#include "scores/ScoreFile.h"
+#include "tests/qt/QtFixture.h"
+#include "tests/support/TempWorkingDir.h"
+#include "ui/qt/window/WindowWidget.h"
+
+namespace {
+
+using qt_testing::grabWindow;
+using qt_testing::runUntil;
+using qt_testing::settle;
+using qt_testing::sharedBackend;
+using qt_testing::showOnScreen;
+
+double displayScale() {
+  const char* factor = std::getenv("QT_SCALE_FACTOR");
+  return factor != nullptr ? std::atof(factor) : 1.0;
+}
+
+// The offscreen platform's screen is given by a file of its own, made before Qt starts:
+// 1920 x 1080 window pixels at any display scale.
+bool useLargeScreen() {
+  const QString path = QDir::temp().filePath("carrots-full-screen-test-screen.json");
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  const int width = static_cast<int>(1920 * displayScale());
+  const int height = static_cast<int>(1080 * displayScale());
+  file.write(QStringLiteral(R"({"windowFrameMargins": false, "screens": [{"name": "large",
+      "x": 0, "y": 0, "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96,
+      "dpr": 1}]})")
+                 .arg(width)
+                 .arg(height)
+                 .toUtf8());
+  file.close();
+  setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toLocal8Bit().constData(), 1);
+  return true;
+}
+
+const bool largeScreen = useLargeScreen();
+const auto* const qtEnvironment =
+    ::testing::AddGlobalTestEnvironment(new qt_testing::QtEnvironment);
+
+class FullScreen : public ::testing::Test {
+ protected:
+  testing_support::TempWorkingDir dir;
+  ui::Application app{sharedBackend(), "carrots"};
+  std::unique_ptr<carrots::GameWindow> form;
+
+  void SetUp() override {
+    ASSERT_TRUE(largeScreen);
+    carrots::CreateScoreFile();
+    form = std::make_unique<carrots::GameWindow>(app);
+    showOnScreen(*form);
+    window().activateWindow();
+    ASSERT_TRUE(runUntil([&] { return window().isActiveWindow(); }));
+  }
+  void TearDown() override {
+    sharedBackend().detach();
+    form.reset();
+  }
+
+  static ui::qt::WindowWidget& window() {
+    return static_cast<ui::qt::WindowWidget&>(*sharedBackend().window());
+  }
+  static void pressF11() {
+    QTest::simulateEvent(window().windowHandle(), true, Qt::Key_F11, Qt::NoModifier, "", false);
+    QTest::simulateEvent(window().windowHandle(), false, Qt::Key_F11, Qt::NoModifier, "", false);
+  }
+  // F11, then until the window has the screen's size.
+  static void enterFullScreen() {
+    pressF11();
+    ASSERT_TRUE(runUntil([] {
+      return window().fullScreenPicture().has_value() && window().size() == QSize(1920, 1080);
+    }));
+    settle();
+  }
+  static const ui::qt::FullScreenPicture& picture() { return *window().fullScreenPicture(); }
+  // A real press and release at the window position that shows the middle of a game point,
+  // delivered to whichever widget lies there.
+  static void clickAtWindow(QPoint at) {
+    QWidget* target = window().childAt(at) != nullptr ? window().childAt(at) : &window();
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(&window(), at));
+    settle();
+  }
+  static QPoint windowPointOf(QPoint game) {
+    return picture().toWindowExactly(QRect(game, QSize(1, 1))).center();
+  }
+  static void clickGame(QPoint game) { clickAtWindow(windowPointOf(game)); }
+  static QPoint middleOf(const ui::Control& c) {
+    return {c.Left() + c.Width() / 2, c.Top() + c.Height() / 2};
+  }
+};
+
+TEST_F(FullScreen, F11FillsTheScreenAtItsScaleAndBackRestoresTheWindow) {
+  const QRect normal = window().geometry();
+  enterFullScreen();
+  EXPECT_TRUE(window().isFullScreen());
+  EXPECT_NEAR(picture().scale(), 1.4595, 0.0001);
+  const double ratio = window().devicePixelRatioF();
+  EXPECT_EQ(picture().devicePicture(),
+            ratio == 1 ? QRect(78, 0, 1763, 1080) : QRect(157, 0, 3526, 2160))
+      << "at display scale " << ratio;
+  pressF11();
+  ASSERT_TRUE(runUntil([] { return !window().fullScreenPicture().has_value(); }));
+  ASSERT_TRUE(runUntil([&] { return window().geometry() == normal; }))
+      << "the window came back at " << window().geometry().x() << "," << window().geometry().y()
+      << " " << window().width() << "x" << window().height();
+}
+
+bool near(QRgb a, QRgb b, int tolerance) {
+  return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+         std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+// The full-screen frame is the window's frame scaled: wherever the window shows a patch of one
+// colour, the full screen shows that colour at the patch's scaled place; the border is black.
+TEST_F(FullScreen, ShowsTheWindowsPictureScaledWithABlackBorder) {
+  const QImage normal = grabWindow();
+  const double ratio = window().devicePixelRatioF();
+  enterFullScreen();
+  const QImage full = grabWindow();
+  ASSERT_EQ(full.size(), QSize(1920, 1080) * ratio);
+  const QRect drawn = picture().devicePicture();
+  const ui::qt::DeviceGrid grid = picture().grid();
+  int compared = 0;
+  for (int y = 10; y < 740; y += 23)
+    for (int x = 10; x < 1208; x += 29) {
+      const QPoint at(static_cast<int>((x + 0.5) * ratio), static_cast<int>((y + 0.5) * ratio));
+      const QRgb colour = normal.pixel(at);
+      bool uniform = true;  // the patch around it, two game pixels each way
+      for (int dy = -2; dy <= 2 && uniform; ++dy)
+        for (int dx = -2; dx <= 2 && uniform; ++dx)
+          uniform = near(normal.pixel(at + QPoint(dx, dy) * ratio), colour, 6);
+      if (!uniform) continue;
+      const QRect device = grid.rect(QRect(x, y, 1, 1)).translated(drawn.topLeft());
+      EXPECT_TRUE(near(full.pixel(device.center()), colour, 24))
+          << "game pixel " << x << "," << y << ": " << std::hex << full.pixel(device.center())
+          << " for " << colour;
+      ++compared;
+    }
+  EXPECT_GT(compared, 400);
+  for (const QPoint border : {QPoint(drawn.left() - 1, 500), QPoint(0, 0),
+                              QPoint(drawn.right() + 1, 10), QPoint(full.width() - 1, 1079)})
+    EXPECT_EQ(full.pixel(border), qRgb(0, 0, 0)) << border.x() << "," << border.y();
+  // Just inside the border, the picture.
+  EXPECT_NE(full.pixel(drawn.left(), 500), qRgb(0, 0, 0));
+  EXPECT_NE(full.pixel(drawn.right(), 10), qRgb(0, 0, 0));
+}
+
+TEST_F(FullScreen, ClicksLandWhereTheScaledPictureShowsThemAndNotOnTheBorder) {
+  enterFullScreen();
+  // On the border beside START, where the window's own START would be in the window.
+  const QPoint startWindow = windowPointOf(middleOf(*form->startLabel));
+  clickAtWindow({20, startWindow.y()});
+  clickAtWindow({1900, startWindow.y()});
+  EXPECT_FALSE(form->gameTimer->Enabled()) << "a click on the border started a game";
+  EXPECT_TRUE(form->startLabel->Visible());
+
+  clickGame(middleOf(*form->startLabel));
+  ASSERT_TRUE(form->gameTimer->Enabled()) << "START at its scaled place did not start a game";
+
+  // A cannon fires while a bunny of its lane is on the field.
+  carrots::Lane& lane = form->lanes[0];
+  ASSERT_TRUE(runUntil([&] { return lane.firstBunny.image->Visible(); }));
+  clickGame(middleOf(*lane.cannon));
+  EXPECT_TRUE(lane.shotTimer->Enabled()) << "the cannon at its scaled place did not fire";
+  EXPECT_EQ(form->defender->Top(), lane.traits.firingTop);
+}
+
+TEST_F(FullScreen, TheBoardsTextBoxAndTickBoxesScaleWithThePicture) {
+  clickAtWindow(middleOf(*form->highscoresLabel));
+  ASSERT_TRUE(form->boardText->Visible());
+  auto* text = window().findChild<QPlainTextEdit*>();
+  ASSERT_NE(text, nullptr);
+  const QRect textBounds(form->boardText->Left(), form->boardText->Top(), form->boardText->Width(),
+                         form->boardText->Height());
+  EXPECT_EQ(text->geometry(), textBounds);
+  const QFont normalFont = text->font();
+
+  text->setFocus();  // F11 works from the text box too
+  enterFullScreen();
+  EXPECT_EQ(text->geometry(), picture().toWindowExactly(textBounds));
+  EXPECT_GT(text->font().pixelSize() + text->font().pointSizeF(),
+            1.4 * (normalFont.pixelSize() + normalFont.pointSizeF()));
+  for (QCheckBox* box : window().findChildren<QCheckBox*>())
+    EXPECT_GT(box->width(), 40) << "a tick box kept its small size";
+
+  // The confirmation before clearing is modal: F11 does nothing while it is open.
+  bool boxSeen = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    poll.stop();
+    boxSeen = true;
+    QTest::simulateEvent(box->windowHandle(), true, Qt::Key_F11, Qt::NoModifier, "", false);
+    QTest::simulateEvent(box->windowHandle(), false, Qt::Key_F11, Qt::NoModifier, "", false);
+    settle();
+    EXPECT_TRUE(window().isFullScreen()) << "F11 switched under the open box";
+    box->accept();
+  });
+  poll.start(10);
+  clickGame(middleOf(*form->clearScoresLabel));
+  ASSERT_TRUE(boxSeen);
+  // The offscreen platform has no window manager to give the window back its activation.
+  window().activateWindow();
+  ASSERT_TRUE(runUntil([] { return window().isActiveWindow(); }));
+  ASSERT_TRUE(form->yesTickBox->Visible());
+  // A tick box at its scaled place ticks.
+  clickGame({form->yesTickBox->Left() + 6, middleOf(*form->yesTickBox).y()});
+  EXPECT_TRUE(form->yesTickBox->Checked());
+
+  pressF11();
+  ASSERT_TRUE(runUntil([] { return !window().fullScreenPicture().has_value(); }));
+  EXPECT_EQ(text->geometry(), textBounds);
+  EXPECT_EQ(text->font(), normalFont);
+}
+
+TEST_F(FullScreen, ARunningGameKeepsRunningThroughItsOwnSwitchButPausesWhenLeftLater) {
+  clickAtWindow(middleOf(*form->startLabel));
+  ASSERT_TRUE(form->gameTimer->Enabled());
+  QWidget other;
+  const auto switchAway = [&] {
+    other.show();
+    other.activateWindow();
+    return runUntil([] { return !window().isActiveWindow(); });
+  };
+  const auto comeBack = [] {
+    window().activateWindow();
+    return runUntil([] { return window().isActiveWindow(); });
+  };
+
+  // The window manager takes the window away while it switches, as the other window does here.
+  pressF11();
+  ASSERT_TRUE(switchAway());
+  EXPECT_TRUE(form->gameTimer->Enabled()) << "going full screen paused the game";
+  ASSERT_TRUE(comeBack());
+  ASSERT_TRUE(runUntil([] { return window().fullScreenPicture().has_value(); }));
+  pressF11();
+  ASSERT_TRUE(switchAway());
+  EXPECT_TRUE(form->gameTimer->Enabled()) << "leaving full screen paused the game";
+  ASSERT_TRUE(comeBack());
+  ASSERT_TRUE(runUntil([] { return !window().fullScreenPicture().has_value(); }));
+
+  QTest::qWait(1100);  // long after the switch, leaving the window is the player's
+  ASSERT_TRUE(switchAway());
+  EXPECT_FALSE(form->gameTimer->Enabled()) << "switching away later did not pause";
+}
+
+}  // namespace
