@@ -15,14 +15,14 @@ enter_empty_folder
 
 start_game "$carrots"
 wait_for_pixel menu.png 217 511 'r > 180 && g < 140 && b < 80' "the title carrot"
-start_width_orange=$(count_orange menu.png 645 112 40 67)
+count_orange start_width_orange menu.png 645 112 40 67
 [ "$start_width_orange" -eq 0 ] || fail "START reaches further right than expected"
 
 click_client 560 140  # START
 # The first bunnies come at tick 100 and need 507 steps to reach the carrots.
 wait_for_window Highscore 60 || fail "no name prompt"
 tries=0
-until screenshot prompt.png; [ "$(count_orange prompt.png 376 48 700 300)" -gt 500 ]; do
+until screenshot prompt.png; count_orange headline prompt.png 376 48 700 300; [ "$headline" -gt 500 ]; do
   tries=$((tries + 1))
   [ "$tries" -ge 50 ] && fail "no result headline"
   sleep 0.2
@@ -41,7 +41,8 @@ sed -n 3p file1.txt | tr -d '\r' | grep -E -q "$record_pattern" || fail "record:
 [ "$(wc -l < file1.txt)" -eq 3 ] || fail "expected exactly one record"
 [ "$(tail -c 2 file1.txt | od -An -c | tr -d ' ')" = '\r\n' ] || fail "lines end with CR LF"
 
-[ "$(count_orange menu-again.png 645 112 40 67)" -gt 20 ] || fail "START did not become REPLAY"
+count_orange replay menu-again.png 645 112 40 67
+[ "$replay" -gt 20 ] || fail "START did not become REPLAY"
 
 click_client 570 375  # EXIT
 status=0

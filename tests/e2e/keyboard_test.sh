@@ -22,11 +22,13 @@ wait_for_pixel menu.png 217 511 'r > 180 && g < 140 && b < 80' "the title carrot
 
 # still_for FILE: two screenshots a second apart are the same.
 still_for() {
+  local differing
   sleep 0.3
   screenshot "$1-1.png"
   sleep 1
   screenshot "$1-2.png"
-  [ "$(compare -metric AE "$1-1.png" "$1-2.png" null: 2>&1 || true)" = 0 ]
+  differing_pixels differing "$1-1.png" "$1-2.png"
+  [ "$differing" = 0 ]
 }
 
 xdotool key Return
@@ -64,7 +66,8 @@ echo "record: $record"
 # The prompt's Enter stays with the prompt: REPLAY waits on the main menu.
 sleep 1
 screenshot menu-later.png
-[ "$(count_orange menu-later.png 504 112 100 67)" -gt 100 ] ||
+count_orange replay menu-later.png 504 112 100 67
+[ "$replay" -gt 100 ] ||
   fail "the Enter that closed the prompt started a game"
 
 # wait_for_replay TEST FILE DESCRIPTION: takes screenshots into FILE until the count of
@@ -73,7 +76,7 @@ wait_for_replay() {
   local n tries=0
   while :; do
     screenshot "$2"
-    n=$(count_orange "$2" 504 112 100 67)
+    count_orange n "$2" 504 112 100 67
     (( $1 )) && return 0
     tries=$((tries + 1))
     [ "$tries" -ge 50 ] && fail "$3: $n orange pixels"

@@ -65,18 +65,50 @@ click_client() {
 # screenshot FILE
 screenshot() { import -window root "$1"; }
 
-# pixel FILE X Y: prints "r g b" of a client-area point.
+# measure VAR COMMAND...: runs a tool that measures a picture and keeps its output in VAR.
+# The test fails when the tool fails or prints no number, so that a broken tool, a missing
+# file or an error message never reads as a picture that changed, or stayed, or held a colour.
+# Call it directly, never inside $(...), where a failure would only end the subshell.
+measure() {
+  local measure_var=$1 measure_out measure_status=0
+  shift
+  measure_out=$("$@") || measure_status=$?
+  [ "$measure_status" = 0 ] || fail "$1 failed with status $measure_status"
+  [ -n "$measure_out" ] || fail "$1 printed nothing"
+  printf -v "$measure_var" '%s' "$measure_out"
+}
+
+# measure_number VAR COMMAND...: as measure, for a tool that prints one whole number.
+measure_number() {
+  measure "$@"
+  [[ "${!1}" =~ ^[0-9]+$ ]] || fail "$2 printed '${!1}', not a number"
+}
+
+# differing_pixels VAR A B: how many pixels differ between the pictures A and B. compare
+# ends with 1 when they differ and 2 when it cannot tell (a missing or unreadable picture,
+# pictures of other sizes): that, or anything but a count, fails the test.
+differing_pixels() {
+  local compare_out compare_status=0
+  compare_out=$(compare -metric AE "$2" "$3" null: 2>&1) || compare_status=$?
+  [ "$compare_status" -le 1 ] && [[ "$compare_out" =~ ^[0-9]+(\.[0-9]+)?(e\+[0-9]+)?$ ]] ||
+    fail "compare could not tell $2 from $3 (status $compare_status): $compare_out"
+  printf -v "$1" '%s' "$compare_out"
+}
+
+# pixel FILE X Y: sets r, g and b to the colour of a client-area point.
 pixel() {
-  local x y
+  local x y rgb
   x=$(screen_x "$2")
   y=$(screen_y "$3")
-  convert "$1" -format "%[fx:int(255*p{$x,$y}.r)] %[fx:int(255*p{$x,$y}.g)] %[fx:int(255*p{$x,$y}.b)]\n" info:
+  measure rgb convert "$1" -format "%[fx:int(255*p{$x,$y}.r)] %[fx:int(255*p{$x,$y}.g)] %[fx:int(255*p{$x,$y}.b)]\n" info:
+  [[ "$rgb" =~ ^[0-9]+\ [0-9]+\ [0-9]+$ ]] || fail "no colour at ($2, $3) of $1: '$rgb'"
+  read -r r g b <<<"$rgb"
 }
 
 # expect_pixel FILE X Y TEST DESCRIPTION: TEST is an arithmetic expression over r, g, b.
 expect_pixel() {
   local r g b
-  read -r r g b < <(pixel "$1" "$2" "$3")
+  pixel "$1" "$2" "$3"
   (( $4 )) || fail "$5: pixel ($2, $3) is $r $g $b"
 }
 
@@ -86,7 +118,7 @@ wait_for_pixel() {
   local r g b tries=0
   while :; do
     screenshot "$1"
-    read -r r g b < <(pixel "$1" "$2" "$3")
+    pixel "$1" "$2" "$3"
     (( $4 )) && return 0
     tries=$((tries + 1))
     [ "$tries" -ge 50 ] && fail "$5: pixel ($2, $3) is $r $g $b"
@@ -106,13 +138,13 @@ wait_for_exit() {
   wait "$game_pid"
 }
 
-# count_orange FILE X Y W H: how many pixels of a client-area rectangle are in the labels'
-# orange.
+# count_orange VAR FILE X Y W H: sets VAR to how many pixels of a client-area rectangle are
+# in the labels' orange.
 count_orange() {
   local x y
-  x=$(screen_x "$2")
-  y=$(screen_y "$3")
-  convert "$1" -crop "$(($(screen_x $(($2 + $4))) - x))x$(($(screen_y $(($3 + $5))) - y))+$x+$y" +repage -fuzz 12% \
+  x=$(screen_x "$3")
+  y=$(screen_y "$4")
+  measure_number "$1" convert "$2" -crop "$(($(screen_x $(($3 + $5))) - x))x$(($(screen_y $(($4 + $6))) - y))+$x+$y" +repage -fuzz 12% \
     -fill black +opaque "rgb(238,90,2)" -fill white -opaque "rgb(238,90,2)" \
     -format "%[fx:int(mean*w*h+0.5)]\n" info:
 }

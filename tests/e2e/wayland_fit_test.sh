@@ -26,7 +26,10 @@ output_picture() {
 tries=0
 while :; do
   shot=$(output_picture)
-  [ -n "$shot" ] && [ "$(convert "$shot" -format '%[fx:int(255*maxima.r)]' info:)" -gt 0 ] && break
+  if [ -n "$shot" ]; then
+    measure_number red convert "$shot" -format '%[fx:int(255*maxima.r)]' info:
+    [ "$red" -gt 0 ] && break
+  fi
   tries=$((tries + 1))
   [ "$tries" -ge 100 ] && fail "weston's shell did not draw its panel"
   sleep 0.2
@@ -35,19 +38,22 @@ done
 env -u DISPLAY XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=carrots-test \
   "$carrots" 2>>"$game_stderr" &
 game_pid=$!
-# shoes FILE: the brown pixels of the title carrot's shoes in the output's lower left part.
+# shoes VAR FILE: the brown pixels of the title carrot's shoes in the output's lower left part.
 shoes() {
-  convert "$1" -crop 420x140+0+580 +repage -fx 'r > g && g > b && r - b > 0.2 && r < 0.6' \
-    -format "%[fx:int(mean*w*h+0.5)]\n" info:
+  measure_number "$1" convert "$2" -crop 420x140+0+580 +repage \
+    -fx 'r > g && g > b && r - b > 0.2 && r < 0.6' -format "%[fx:int(mean*w*h+0.5)]\n" info:
 }
-tries=0
+tries=0 brown=""
 while :; do
   sleep 0.5
   shot=$(output_picture)
-  [ -n "$shot" ] && [ "$(shoes "$shot")" -gt 1000 ] && break
+  if [ -n "$shot" ]; then
+    shoes brown "$shot"
+    [ "$brown" -gt 1000 ] && break
+  fi
   tries=$((tries + 1))
   [ "$tries" -ge 20 ] && fail "the title carrot's shoes are not on the output: ${shot:-no picture}" \
-    "$( [ -n "$shot" ] && shoes "$shot") brown pixels"
+    "${brown:-no} brown pixels"
 done
 kill -0 "$game_pid" || fail "the game ended"
 kill "$game_pid"

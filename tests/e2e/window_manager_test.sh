@@ -22,7 +22,8 @@ window_manager=${2:-openbox}
 source "$(dirname "$0")/lib.sh"
 
 enter_empty_folder
-read -r screen_w screen_h < <(xdotool getdisplaygeometry)
+measure screen xdotool getdisplaygeometry
+read -r screen_w screen_h <<<"$screen"
 holds_window=0
 [ "$screen_w" -ge $((53 + 1209)) ] && [ "$screen_h" -ge $((139 + 763)) ] && holds_window=1
 
@@ -67,7 +68,7 @@ screenshot menu.png
 wait_for_pixel menu.png 217 511 'r > 180 && g < 140 && b < 80' "the title carrot"
 if [ "$holds_window" = 1 ] && [ "$maximised" = 0 ]; then
   convert bare.png -crop "${game_w}x$game_h+53+139" +repage bare-client.png
-  differing=$(compare -metric AE bare-client.png menu.png null: 2>&1 || true)
+  differing_pixels differing bare-client.png menu.png
   [ "$differing" = 0 ] || fail "$differing pixels differ from the window without a frame"
 fi
 
@@ -76,20 +77,22 @@ drawn_smaller=0
 
 # Right of the background picture (1208 pixels wide) and below it (740 rows from the client's
 # top), the client shows the window colour and nothing else.
-outside_picture() { # outside_picture FILE: the colours found there, one a line
+outside_picture() { # outside_picture VAR FILE: sets VAR to the colours found there, one a line
   local right=$(($(screen_x 1208) - client_x)) below=$(($(screen_y 740) - client_y))
-  {
-    if [ "$right" -lt "$client_w" ]; then
-      convert "$1" -crop "$((client_w - right))x$client_h+$((client_x + right))+$client_y" \
-        +repage -unique-colors -depth 8 txt:- | awk 'NR > 1 {print $3}'
-    fi
-    if [ "$below" -lt "$client_h" ]; then
-      convert "$1" -crop "${client_w}x$((client_h - below))+$client_x+$((client_y + below))" \
-        +repage -unique-colors -depth 8 txt:- | awk 'NR > 1 {print $3}'
-    fi
-  } | sort -u
+  local beside="" under=""
+  if [ "$right" -lt "$client_w" ]; then
+    measure beside convert "$2" -crop "$((client_w - right))x$client_h+$((client_x + right))+$client_y" \
+      +repage -unique-colors -depth 8 txt:-
+  fi
+  if [ "$below" -lt "$client_h" ]; then
+    measure under convert "$2" -crop "${client_w}x$((client_h - below))+$client_x+$((client_y + below))" \
+      +repage -unique-colors -depth 8 txt:-
+  fi
+  printf -v "$1" '%s' "$(for colours in "$beside" "$under"; do
+    [ -n "$colours" ] && awk 'NR > 1 {print $3}' <<<"$colours"
+  done | sort -u)"
 }
-menu_outside=$(outside_picture menu.png)
+outside_picture menu_outside menu.png
 [ "$(wc -l <<<"$menu_outside")" -le 1 ] || fail "more than one colour outside the picture in the menu"
 
 click_client 560 140 # START
@@ -101,9 +104,11 @@ extra_top=$(($(screen_y $((763 - frame_top - frame_bottom))) - client_y))
 extra_bottom=$((client_h < $(screen_y 737) - client_y ? client_h : $(screen_y 737) - client_y))
 if [ "$extra_top" -lt "$extra_bottom" ]; then
   extra=$(($(screen_x 369) - client_x))x$((extra_bottom - extra_top))+$client_x+$((client_y + extra_top))
-  brown() { convert "$1" -crop "$extra" +repage -fx 'r > g && g > b' -format "%[fx:int(mean*w*h+0.5)]\n" info:; }
-  shoes_in_menu=$(brown menu.png)
-  shoes_in_play=$(brown play.png)
+  brown() { # brown VAR FILE
+    measure_number "$1" convert "$2" -crop "$extra" +repage -fx 'r > g && g > b' -format "%[fx:int(mean*w*h+0.5)]\n" info:
+  }
+  brown shoes_in_menu menu.png
+  brown shoes_in_play play.png
   echo "rows below the designed client area ($extra): $shoes_in_menu brown pixels in the menu, $shoes_in_play in play"
   [ "$shoes_in_menu" -lt 50 ] || [ "$shoes_in_play" -lt $((shoes_in_menu / 10)) ] ||
     fail "the title carrot's shoes stay below the designed client area after START"
@@ -117,22 +122,23 @@ fi
 
 # A kill: cannon 1 fires once the first bunny walks in its lane (from tick 100), and the
 # kills counter changes.
-counter_before=$(count_orange play.png 784 592 275 135)
+count_orange counter_before play.png 784 592 275 135
 tries=0
 while :; do
   click_client 170 100 # cannon 1
   sleep 0.4
   screenshot kill.png
-  [ "$(count_orange kill.png 784 592 275 135)" != "$counter_before" ] && break
+  count_orange counter kill.png 784 592 275 135
+  [ "$counter" != "$counter_before" ] && break
   tries=$((tries + 1))
   [ "$tries" -ge 40 ] && fail "no kill in lane 1"
 done
-[ "$(compare -metric AE play.png kill.png null: 2>&1 || true)" != 0 ] ||
-  fail "nothing moves in a running game"
+differing_pixels differing play.png kill.png
+[ "$differing" != 0 ] || fail "nothing moves in a running game"
 if [ "$drawn_smaller" = 1 ]; then
   expect_pixel kill.png 59 149 'r > 180 && g < 150 && b < 80' "the defender at cannon 1"
 fi
-kill_outside=$(outside_picture kill.png)
+outside_picture kill_outside kill.png
 echo "outside the picture, in the menu: ${menu_outside:-no pixel}; in play: ${kill_outside:-no pixel}"
 [ "$kill_outside" = "$menu_outside" ] || fail "outside the picture in play: $kill_outside"
 
@@ -141,15 +147,16 @@ sleep 0.5
 screenshot paused1.png
 sleep 1
 screenshot paused2.png
-[ "$(compare -metric AE paused1.png paused2.png null: 2>&1 || true)" = 0 ] ||
-  fail "the game goes on after the pause symbol"
-[ "$(outside_picture paused2.png)" = "$menu_outside" ] || fail "outside the picture when paused"
+differing_pixels differing paused1.png paused2.png
+[ "$differing" = 0 ] || fail "the game goes on after the pause symbol"
+outside_picture paused_outside paused2.png
+[ "$paused_outside" = "$menu_outside" ] || fail "outside the picture when paused"
 
 click_client 130 650 # the play symbol
 sleep 0.5
 screenshot playing.png
-[ "$(compare -metric AE paused2.png playing.png null: 2>&1 || true)" != 0 ] ||
-  fail "the game stands still after the play symbol"
+differing_pixels differing paused2.png playing.png
+[ "$differing" != 0 ] || fail "the game stands still after the play symbol"
 
 if [ "$drawn_smaller" = 1 ]; then
   stop_game
@@ -161,25 +168,28 @@ if [ "$drawn_smaller" = 1 ]; then
   wait_for_pixel menu.png 217 511 'r > 180 && g < 140 && b < 80' "the title carrot again"
   click_client 590 255 # HIGHSCORES
   wait_for_pixel board.png 500 300 'b > 240 && r < 220' "the text box"
-  ink() { # ink FILE X Y W H: dark pixels in a client-area rectangle
-    convert "$1" -crop "$(($(screen_x $(($2 + $4))) - $(screen_x "$2")))x$(($(screen_y $(($3 + $5))) - $(screen_y "$3")))+$(screen_x "$2")+$(screen_y "$3")" \
+  ink() { # ink VAR FILE X Y W H: dark pixels in a client-area rectangle
+    measure_number "$1" convert "$2" -crop "$(($(screen_x $(($3 + $5))) - $(screen_x "$3")))x$(($(screen_y $(($4 + $6))) - $(screen_y "$4")))+$(screen_x "$3")+$(screen_y "$4")" \
       +repage -threshold 40% -negate -format "%[fx:int(mean*w*h+0.5)]\n" info:
   }
-  [ "$(ink board.png 436 244 150 24)" -lt 5 ] || fail "the text box is not empty"
+  ink text board.png 436 244 150 24
+  [ "$text" -lt 5 ] || fail "the text box is not empty"
   click_client 500 300
   xdotool type --delay 50 "Tom"
   sleep 0.5
   screenshot typed.png
-  [ "$(ink typed.png 436 244 150 24)" -gt 20 ] || fail "typing into the text box shows nothing"
+  ink text typed.png 436 244 150 24
+  [ "$text" -gt 20 ] || fail "typing into the text box shows nothing"
   click_client 520 465 # clear scores
   wait_for_window carrots 10 || fail "no question before clearing"
   xdotool key Return
   wait_for_pixel boxes.png 360 312 'b > 240 && r < 220' "the tick boxes"
-  unticked=$(ink boxes.png 352 300 24 24)
+  ink unticked boxes.png 352 300 24 24
   click_client 370 312 # YES
   sleep 0.5
   screenshot ticked.png
-  [ "$(ink ticked.png 352 300 24 24)" -gt $((unticked + 10)) ] || fail "the tick box took no tick"
+  ink ticked ticked.png 352 300 24 24
+  [ "$ticked" -gt $((unticked + 10)) ] || fail "the tick box took no tick"
 fi
 stop_game
 expect_only_game_stderr

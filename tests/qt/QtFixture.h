@@ -22,22 +22,27 @@ namespace qt_testing {
 // One Qt backend for the whole test program, since Qt allows one application object per
 // process. It is made before the first test and taken down after the last, while Qt's own
 // globals still exist: tearing it down during the program's exit crashes inside Qt.
+// tests/qt/QtTestMain.cpp registers it for each Qt test program.
 class QtEnvironment : public ::testing::Environment {
  public:
+  // programName: the test program's argv[0], which lives as long as the program.
+  explicit QtEnvironment(char* programName) : programName_(programName) {}
   void SetUp() override {
     // A kill's bell finds no sound server here, so none sounds out loud on the desktop the
     // tests run on: it falls back to the X bell, which the offscreen platform keeps quiet.
     setenv("CANBERRA_DRIVER", "pulse", 1);
     setenv("PULSE_SERVER", "unix:/nonexistent/carrots-tests", 1);
-    static int argc = 1;
-    static char name[] = "qt_backend_test";
-    static char* argv[] = {name, nullptr};
-    backend_ = std::make_unique<ui::qt::QtBackend>(argc, argv);
+    argv_[0] = programName_;
+    backend_ = std::make_unique<ui::qt::QtBackend>(argc_, argv_);
   }
   void TearDown() override { backend_.reset(); }
   static ui::qt::QtBackend& backend() { return *backend_; }
 
  private:
+  char* programName_;
+  // Qt keeps references to the arguments for the application's lifetime.
+  int argc_ = 1;
+  char* argv_[2] = {nullptr, nullptr};
   static inline std::unique_ptr<ui::qt::QtBackend> backend_;
 };
 

@@ -58,8 +58,6 @@ bool useLargeScreen() {
 }
 
 const bool largeScreen = useLargeScreen();
-const auto* const qtEnvironment =
-    ::testing::AddGlobalTestEnvironment(new qt_testing::QtEnvironment);
 
 class FullScreen : public ::testing::Test {
  protected:

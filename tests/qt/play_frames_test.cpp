@@ -29,9 +29,6 @@ namespace {
 using qt_testing::settle;
 using qt_testing::sharedBackend;
 
-const auto* const qtEnvironment =
-    ::testing::AddGlobalTestEnvironment(new qt_testing::QtEnvironment);
-
 // The window as drawn on a 1280 x 720 screen: 720 of its 763 rows.
 constexpr double kFitScale = 720.0 / 763.0;
 

@@ -33,9 +33,6 @@ using qt_testing::settle;
 using qt_testing::sharedBackend;
 using qt_testing::showOnScreen;
 
-const auto* const qtEnvironment =
-    ::testing::AddGlobalTestEnvironment(new qt_testing::QtEnvironment);
-
 QColor buttonFace() {
   return sharedBackend().window()->palette().color(QPalette::Button);
 }

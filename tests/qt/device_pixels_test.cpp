@@ -38,9 +38,6 @@ using qt_testing::settle;
 using qt_testing::sharedBackend;
 using qt_testing::showOnScreen;
 
-const auto* const qtEnvironment =
-    ::testing::AddGlobalTestEnvironment(new qt_testing::QtEnvironment);
-
 double ratio() {
   return sharedBackend().window()->devicePixelRatioF();
 }

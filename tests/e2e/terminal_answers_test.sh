@@ -4,7 +4,7 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# command_line_test.sh GAME LAUNCHER VERSION: the program and the desktop entry's launcher
+# terminal_answers_test.sh GAME LAUNCHER VERSION: the program and the desktop entry's launcher
 # answer on the terminal, with the status, standard output and standard error each case
 # asks for, and make no file and no folder doing it. Runs under a private X display.
 set -euo pipefail

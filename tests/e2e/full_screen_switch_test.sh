@@ -4,7 +4,7 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# full_screen_test.sh GAME WINDOW_MANAGER: on a 1920 x 1080 screen, the window manager's own
+# full_screen_switch_test.sh GAME WINDOW_MANAGER: on a 1920 x 1080 screen, the window manager's own
 # full screen (asked for by wmctrl, as a desktop's shortcut does) and F11 show the game at
 # 1.46 times its size, centred on black; START and the cannons work by clicks at their
 # scaled places; a second F11 gives the window back its size and place, and the game runs
@@ -48,8 +48,8 @@ wait_for_pixel full.png 217 511 'r > 180 && g < 140 && b < 80' "the title carrot
 expect_pixel full.png 700 20 'b > r + 40' "the sky at the top"
 for at in "20 540" "1900 540" "0 0" "1919 1079"; do
   read -r x y <<<"$at"
-  read -r r g b < <(convert full.png -format "%[fx:int(255*p{$x,$y}.r)] %[fx:int(255*p{$x,$y}.g)] %[fx:int(255*p{$x,$y}.b)]\n" info:)
-  [ "$r $g $b" = "0 0 0" ] || fail "the border at ($x, $y) is $r $g $b, not black"
+  measure rgb convert full.png -format "%[fx:int(255*p{$x,$y}.r)] %[fx:int(255*p{$x,$y}.g)] %[fx:int(255*p{$x,$y}.b)]\n" info:
+  [ "$rgb" = "0 0 0" ] || fail "the border at ($x, $y) is $rgb, not black"
 done
 # The picture reaches the border on both sides.
 expect_pixel full.png 1 20 'b > r + 40' "the sky at the picture's left edge"
@@ -79,8 +79,8 @@ xdotool search --onlyvisible --name '^Highscore$' >/dev/null 2>&1 &&
 screenshot running-1.png
 sleep 0.5
 screenshot running-2.png
-[ "$(compare -metric AE running-1.png running-2.png null: 2>&1 || true)" != 0 ] ||
-  fail "the game stood still after the switches"
+differing_pixels moved running-1.png running-2.png
+[ "$moved" != 0 ] || fail "the game stood still after the switches"
 locate_window
 [ "$outer_w $outer_h" = "1209 763" ] || fail "the window with its frame is $outer_w x $outer_h"
 
