@@ -21,6 +21,7 @@ struct ElementDefinition {
   ui::Rect bounds;  // unused by timers
   bool visible;
   const char* shows;     // an image's picture, a label's or tick box's caption
+  bool transparent;      // images only: the picture's key colour lets what lies below through
   const ui::Font* font;  // labels only
   const char* handler;   // click or timer handler, "" when none
 };

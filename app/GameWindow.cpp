@@ -5,13 +5,12 @@
 #include "app/GameWindow.h"
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
-
-using namespace std::string_view_literals;
 
 #include "app/FormDefinition.h"
 #include "game/RuleNumbers.h"
@@ -21,9 +20,9 @@ namespace {
 
 using HandlerMethod = void (GameWindow::*)();
 
-// The window's own handlers by the names the window's definition uses for them. The lanes'
-// handlers (cannonClicked, shotTimerTicked, bunnyTimerTicked) take their lane or bunny and
-// are bound in bindHandlers.
+// The handlers without an argument, the window's and the play's, by the names the window's
+// definition uses for them. The lanes' handlers (cannonClicked, shotTimerTicked, bunnyTimerTicked)
+// take their lane or bunny and are bound in bindHandlers.
 constexpr auto kHandlers = std::to_array<std::pair<std::string_view, HandlerMethod>>({
     {"highscoresClicked", &GameWindow::highscoresClicked},
     {"gameTimerTicked", &GameWindow::gameTimerTicked},
@@ -39,12 +38,12 @@ constexpr auto kHandlers = std::to_array<std::pair<std::string_view, HandlerMeth
 
 }  // namespace
 
-GameWindow::GameWindow(ui::Application& application) : Form(application, windowProperties()) {
+GameWindow::GameWindow(ui::Application& application)
+    : Form(application, windowProperties()), Play(static_cast<PlayHost&>(*this)) {
   for (const ElementDefinition& e : elementDefinitions()) {
     switch (e.kind) {
       case ElementKind::Image:
-        add<TImage>(e.name, e.bounds, e.visible, e.shows,
-                    /*transparent=*/e.name != "background"sv);
+        add<TImage>(e.name, e.bounds, e.visible, e.shows, e.transparent);
         break;
       case ElementKind::Label:
         add<TLabel>(e.name, e.bounds, e.visible, e.shows, *e.font);
@@ -62,25 +61,7 @@ GameWindow::GameWindow(ui::Application& application) : Form(application, windowP
   }
   bindMembers();
   bindHandlers();
-  windowCreated();
-}
-
-std::array<Bunny*, kBunnyCount> GameWindow::bunniesLaneByLane() {
-  std::array<Bunny*, kBunnyCount> bunnies{};
-  for (std::size_t i = 0; i < kLaneCount; ++i) {
-    bunnies[2 * i] = &lanes[i].firstBunny;
-    bunnies[2 * i + 1] = &lanes[i].secondBunny;
-  }
-  return bunnies;
-}
-
-std::array<Bunny*, kBunnyCount> GameWindow::firstBunniesThenSecond() {
-  std::array<Bunny*, kBunnyCount> bunnies{};
-  for (std::size_t i = 0; i < kLaneCount; ++i) {
-    bunnies[i] = &lanes[i].firstBunny;
-    bunnies[kLaneCount + i] = &lanes[i].secondBunny;
-  }
-  return bunnies;
+  setUp();
 }
 
 void GameWindow::bindHandlers() {

@@ -9,41 +9,13 @@
 
 namespace carrots {
 
-// Every caption, prompt and message that the game writes while it runs, in one place. The
-// captions the window starts with are its definition's data (app/FormDefinition.cpp); the
-// score file's error messages are its own table (scores/InOutErrors.cpp).
+// The messages of the window's own screens. What the play writes is game/PlayTexts.h, the
+// captions the window starts with are its definition's data (app/FormDefinition.cpp) and the
+// score file's error messages its own table (scores/InOutErrors.cpp).
 //
-// The game's text is Windows-1252: write a text in plain ASCII, and any other character as
-// its Windows-1252 byte, escaped ("caf\xE9"), never typed, which the compiler would store
-// as UTF-8. The player-texts test checks every text listed in kPlayerTexts below.
-
-// --- the counters: "07/100" once the last level's mark is passed shows "250/???"
-inline constexpr char kNoMarkText[] = "???";
-inline constexpr char kLivesText[] = " Lives";  // after "2/3"
-
-// --- the name prompt of a completed level and of a lost life
-inline constexpr char kNamePromptCaption[] = "Highscore";
-inline constexpr char kNamePromptText[] = "Naam invoeren (5 characters)";
-inline constexpr char kLevelDoneNamePreset[] = "Dadir Irazez";
-inline constexpr char kLifeLostNamePreset[] = "Anonymous";
-
-// --- the main menu after a game or a level: START becomes REPLAY, and the continue label
-// offers the next level. Its caption is also how a lost life knows which level to go back
-// to, so the two are compared with these very values.
-inline constexpr char kReplayCaption[] = "REPLAY";
-inline constexpr char kContinueToLevel2[] = "level 2";
-inline constexpr char kContinueToLevel3[] = "Level 3";
-
-// --- a lost life's result: a headline and a line by the kills, numbers inserted
-inline constexpr char kNotBadHeadline[] = "Not Bad..";
-inline constexpr char kRealKillerHeadline[] = "Great! Your are a real killer, man!";
-inline constexpr char kAmazingHeadline[] = "Amazing! Bugs will run away smelling you!";
-inline constexpr char kUnbelievableHeadlineStart[] = "Unbelievable.. ";  // then the kills
-inline constexpr char kUnbelievableHeadlineEnd[] = " bunnies..";
-inline constexpr char kUnbelievableLine[] = "you really played this game that long..?";
-inline constexpr char kKilledLineStart[] = "You killed ";   // then the kills
-inline constexpr char kKilledLineEnd[] = " bunnies!";       // up to 300 kills
-inline constexpr char kKilledManyLineEnd[] = " bunnies!!";  // above 300
+// The game's text is Windows-1252: plain ASCII, any other character as its escaped
+// Windows-1252 byte ("caf\xE9"), never typed. The player-texts test checks every text listed
+// in kScreenTexts below, and that the list names every text of this file.
 
 // --- the score board's messages
 inline constexpr char kConfirmClearMessage[] =
@@ -52,25 +24,7 @@ inline constexpr char kCheckEitherBoxMessage[] = "You have to check either box";
 inline constexpr char kScoresDeletedMessage[] = "Highscores deleted";
 
 // Every text above, for the test that checks them.
-inline constexpr auto kPlayerTexts = std::to_array<std::string_view>({
-    kNoMarkText,
-    kLivesText,
-    kNamePromptCaption,
-    kNamePromptText,
-    kLevelDoneNamePreset,
-    kLifeLostNamePreset,
-    kReplayCaption,
-    kContinueToLevel2,
-    kContinueToLevel3,
-    kNotBadHeadline,
-    kRealKillerHeadline,
-    kAmazingHeadline,
-    kUnbelievableHeadlineStart,
-    kUnbelievableHeadlineEnd,
-    kUnbelievableLine,
-    kKilledLineStart,
-    kKilledLineEnd,
-    kKilledManyLineEnd,
+inline constexpr auto kScreenTexts = std::to_array<std::string_view>({
     kConfirmClearMessage,
     kCheckEitherBoxMessage,
     kScoresDeletedMessage,

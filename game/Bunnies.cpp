@@ -5,8 +5,8 @@
 // The bunnies' movement.
 #include "game/Bunnies.h"
 
-#include "app/GameWindow.h"
 #include "game/Int32.h"
+#include "game/Play.h"
 #include "game/RuleNumbers.h"
 
 namespace carrots {
@@ -18,7 +18,7 @@ void MoveBunny(ui::TImage& bunny, std::int32_t kills) {
 }
 
 // Reads kills afresh at every tick, so a kill that reaches 100 speeds up the very next move.
-void GameWindow::bunnyTimerTicked(Bunny& bunny) {
+void Play::bunnyTimerTicked(Bunny& bunny) {
   bunny.image->Show();
   MoveBunny(*bunny.image, vars.kills);
 }

@@ -7,10 +7,10 @@
 
 #include <array>
 
-#include "app/GameWindow.h"
-#include "app/PlayerTexts.h"
 #include "game/Int32.h"
 #include "game/LevelEnd.h"
+#include "game/Play.h"
+#include "game/PlayTexts.h"
 #include "game/RuleNumbers.h"
 
 namespace carrots {
@@ -32,7 +32,7 @@ std::string livesCounterText(std::int32_t lives) {
   return std::to_string(lives) + "/" + std::to_string(kFullLives) + kLivesText;
 }
 
-void GameWindow::windowCreated() {
+void Play::setUp() {
   vars.lives = kFullLives;
   for (Lane& lane : lanes) {
     lane.firstBunny.releaseTime = lane.traits.firstRelease;
@@ -42,7 +42,7 @@ void GameWindow::windowCreated() {
   }
 }
 
-void GameWindow::gameTimerTicked() {
+void Play::gameTimerTicked() {
   vars.ticks = wrappingAdd(vars.ticks, 1);
   livesCounter->setCaption(livesCounterText(vars.lives));
   killsCounter->setCaption(killsCounterText(vars.kills));

@@ -6,7 +6,7 @@
 
 namespace carrots {
 
-class GameWindow;
+class Play;
 struct Bunny;
 struct Lane;
 
@@ -14,6 +14,6 @@ struct Lane;
 // bunny and the shot, shows the splash at the bunny for a moment while the game runs on,
 // beeps, counts the kill and parks the bunny hidden at 904 until its next release. Clears
 // the counter.
-void KillBunny(GameWindow& form, Lane& lane, Bunny& bunny);
+void KillBunny(Play& play, Lane& lane, Bunny& bunny);
 
 }  // namespace carrots

@@ -9,61 +9,57 @@
 #include <optional>
 #include <utility>
 
-#include "app/GameWindow.h"
-#include "app/PlayerTexts.h"
 #include "game/Int32.h"
+#include "game/Play.h"
+#include "game/PlayTexts.h"
 #include "game/RuleNumbers.h"
-#include "scores/ScoreFile.h"
-#include "ui/BusyCursor.h"
+#include "scores/ScoreFile.h"  // the name's length
 
 namespace carrots {
 namespace {
 
 // The modal name prompt. Cancel or closing it gives back the preset.
-void askPlayerName(GameWindow& f, const std::string& preset) {
-  const std::string answer = f.application().InputBox(kNamePromptCaption, kNamePromptText, preset);
+void askPlayerName(Play& f, const std::string& preset) {
+  const std::string answer = f.host().askName(kNamePromptCaption, kNamePromptText, preset);
   f.vars.playerName = answer.substr(0, kNameLength);
 }
 
-// The headline and line that a life loss shows for this many kills; none for 200 or fewer
-// and for exactly 300, 500 and 800, which leave the last texts standing.
+// The headline and line that a life loss shows for this many kills; none for the kills
+// that lie in no range, which leave the last texts standing.
 std::optional<std::pair<std::string, std::string>> resultTexts(std::int32_t kills) {
   const std::string n = std::to_string(kills);
   const std::string killed = kKilledLineStart + n + kKilledLineEnd;
   const std::string killedMany = kKilledLineStart + n + kKilledManyLineEnd;
-  if (kills > 200 && kills < 300) return {{kNotBadHeadline, killed}};
-  if (kills > 300 && kills < 500) return {{kRealKillerHeadline, killedMany}};
-  if (kills > 500 && kills < 800) return {{kAmazingHeadline, killedMany}};
-  if (kills > 800)
+  if (kills > kNotBadAbove && kills < kRealKillerAbove) return {{kNotBadHeadline, killed}};
+  if (kills > kRealKillerAbove && kills < kAmazingAbove) return {{kRealKillerHeadline, killedMany}};
+  if (kills > kAmazingAbove && kills < kUnbelievableAbove) return {{kAmazingHeadline, killedMany}};
+  if (kills > kUnbelievableAbove)
     return {{kUnbelievableHeadlineStart + n + kUnbelievableHeadlineEnd, kUnbelievableLine}};
   return std::nullopt;
 }
 
 // The main menu after a game or a level: what both endings show and hide alike.
-void showMainMenu(GameWindow& f) {
+void showMainMenu(Play& f) {
   f.startLabel->setCaption(kReplayCaption);
   f.startLabel->Show();
   f.exitLabel->Show();
   f.highscoresLabel->Show();
 }
 
-void hidePlayControls(GameWindow& f) {
+void hidePlayControls(Play& f) {
   for (TLabel* label : {f.pauseSymbol, f.pauseCaption, f.playSymbol, f.playCaption}) label->Hide();
   f.defender->Hide();
   for (Lane& lane : f.lanes) lane.cannon->Hide();
   f.titleCarrot->Show();
 }
 
-// The record of the game just ended. The write waits up to 2 s for another game holding
-// the file, and syncs to disk, all without serving the window.
-void appendScoreRecord(GameWindow& f) {
-  const ui::BusyCursor busy(f.application());
-  AppendScoreRecord(f.vars.playerName, f.vars.ticks, f.vars.kills);
+void appendScoreRecord(Play& f) {
+  f.host().recordScore(f.vars.playerName, f.vars.ticks, f.vars.kills);
 }
 
 }  // namespace
 
-void CompleteLevel(GameWindow& f, const std::string& continueCaption, bool& pendingMark) {
+void CompleteLevel(Play& f, const std::string& continueCaption, bool& pendingMark) {
   f.gameTimer->setEnabled(false);
   for (Bunny* bunny : f.firstBunniesThenSecond()) bunny->timer->setEnabled(false);
   f.levelDoneCheer->Show();
@@ -85,7 +81,7 @@ void CompleteLevel(GameWindow& f, const std::string& continueCaption, bool& pend
   pendingMark = false;
 }
 
-void CarrotsReached(GameWindow& f, ui::TImage& bunny) {
+void CarrotsReached(Play& f, ui::TImage& bunny) {
   if (bunny.Left() > kCarrotsLeft) return;
 
   for (Bunny* bunny : f.firstBunniesThenSecond()) bunny->timer->setEnabled(false);

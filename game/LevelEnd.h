@@ -10,13 +10,13 @@
 
 namespace carrots {
 
-class GameWindow;
+class Play;
 
 // The level-completion sequence, offering the level named by continueCaption; the level's
 // pending mark is cleared once the sequence has run to its end.
-void CompleteLevel(GameWindow& form, const std::string& continueCaption, bool& pendingMark);
+void CompleteLevel(Play& play, const std::string& continueCaption, bool& pendingMark);
 
 // Costs a life when the bunny stands at the carrots (Left 32 or less).
-void CarrotsReached(GameWindow& form, ui::TImage& bunny);
+void CarrotsReached(Play& play, ui::TImage& bunny);
 
 }  // namespace carrots

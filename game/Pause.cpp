@@ -3,18 +3,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Pause and resume. The pause keeps no flag: the timers' states are the pause.
-#include "app/GameWindow.h"
+#include "game/Play.h"
 #include "game/RuleNumbers.h"
 
 namespace carrots {
 
-void GameWindow::pauseClicked() {
+void Play::pauseClicked() {
   gameTimer->setEnabled(false);
   for (Bunny* bunny : firstBunniesThenSecond()) bunny->timer->setEnabled(false);
   for (Lane& lane : lanes) lane.shotTimer->setEnabled(false);
 }
 
-void GameWindow::playClicked() {
+void Play::playClicked() {
   // Every bunny timer, also of bunnies waiting hidden: they show up and walk in at once.
   gameTimer->setEnabled(true);
   for (Bunny* bunny : firstBunniesThenSecond()) bunny->timer->setEnabled(true);
@@ -22,15 +22,15 @@ void GameWindow::playClicked() {
     if (lane.shot->Left() != kShotRestLeft) lane.shotTimer->setEnabled(true);
 }
 
-bool GameWindow::gameRuns() {
-  return gameTimer->Enabled() && !application().modalBoxOpen();
+bool Play::gameRuns() {
+  return gameTimer->Enabled() && !host_.boxOpen();
 }
 
 // A player who switches to another window, or minimises this one, comes back to a paused
 // game, as if the pause symbol had been clicked; it resumes only when the player says so.
 // The game's own boxes take the focus while the game stands still anyway.
-void GameWindow::playerSwitchedAway() {
-  if (gameRuns()) performClick(*pauseSymbol);
+void Play::playerSwitchedAway() {
+  if (gameRuns()) host_.clickPauseSymbol();
 }
 
 }  // namespace carrots

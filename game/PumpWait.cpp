@@ -5,17 +5,17 @@
 // The busy wait of a kill, handling events as it waits.
 #include "game/PumpWait.h"
 
-#include "app/GameWindow.h"
+#include "game/Play.h"
 
 namespace carrots {
 
-void PumpWait(GameWindow& form, std::int32_t waitMs) {
-  GameVariables& vars = form.vars;
-  ui::Application& application = form.application();
-  vars.waitStart = application.tickCount();
+void PumpWait(Play& play, std::int32_t waitMs) {
+  GameVariables& vars = play.vars;
+  PlayHost& host = play.host();
+  vars.waitStart = host.clockMs();
   do {
-    vars.waitLatest = application.tickCount();
-    application.ProcessMessagesUntil(vars.waitStart + static_cast<std::uint32_t>(waitMs));
+    vars.waitLatest = host.clockMs();
+    host.handlePendingEvents(vars.waitStart + static_cast<std::uint32_t>(waitMs));
     // Read after the events ran: a nested wait has replaced both readings by then. The
     // clock wraps after 49 days, so the difference is taken modulo 2^32.
   } while (static_cast<std::int32_t>(vars.waitLatest - vars.waitStart) < waitMs);

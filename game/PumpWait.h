@@ -8,11 +8,11 @@
 
 namespace carrots {
 
-class GameWindow;
+class Play;
 
 // Waits waitMs milliseconds while the window's events go on being handled, so the game runs
-// on during a kill. Every wait shares the form's two clock readings: a wait nested inside
+// on during a kill. Every wait shares the play's two clock readings: a wait nested inside
 // another overwrites them, and the outer wait then ends as soon as the inner one returns.
-void PumpWait(GameWindow& form, std::int32_t waitMs);
+void PumpWait(Play& play, std::int32_t waitMs);
 
 }  // namespace carrots

@@ -34,6 +34,13 @@ constexpr std::int32_t kLevel2Kills = 200;
 // lives at the start of a game; the counter shows them as "2/3 Lives".
 constexpr std::int32_t kFullLives = 3;
 
+// --- a lost life's result: the kills above which each headline shows, up to the next bound.
+// A loss at 200 kills or fewer, or at exactly one of the bounds, leaves the last texts.
+constexpr std::int32_t kNotBadAbove = 200;
+constexpr std::int32_t kRealKillerAbove = 300;
+constexpr std::int32_t kAmazingAbove = 500;
+constexpr std::int32_t kUnbelievableAbove = 800;
+
 // --- places on the field, px from the window's left edge
 constexpr int kBunnyStartLeft = 1046;  // where every game puts the bunnies
 constexpr int kKilledBunnyLeft = 904;  // where a killed bunny waits for its release

@@ -5,24 +5,24 @@
 // Cannons and shots: firing, and the flight of a shot with its hit tests.
 #include <cstdint>
 
-#include "app/GameWindow.h"
 #include "game/HitTests.h"
 #include "game/Int32.h"
 #include "game/KillBunny.h"
+#include "game/Play.h"
 #include "game/RuleNumbers.h"
 
 namespace carrots {
 
 // A cannon fires only while one of its lane's bunnies is on the field. A click while the
 // shot flies only moves the defender: enabling a running timer changes nothing.
-void GameWindow::cannonClicked(Lane& lane) {
+void Play::cannonClicked(Lane& lane) {
   if (!lane.firstBunny.image->Visible() && !lane.secondBunny.image->Visible()) return;
   defender->setTop(lane.traits.firingTop);
   lane.shotTimer->setEnabled(true);
 }
 
 // Each test sees the shot where the tests before it left it: after a hit it is back at rest.
-void GameWindow::shotTimerTicked(Lane& lane) {
+void Play::shotTimerTicked(Lane& lane) {
   defender->Show();
   lane.shot->Show();
   const std::int32_t step = vars.kills < kLevel1Kills ? kShotStepSlow : kShotStepFast;
