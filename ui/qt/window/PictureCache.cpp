@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <future>
 #include <memory>
+#include <utility>
 
 #include "ui/qt/placement/DeviceGrid.h"
 
@@ -149,6 +150,29 @@ QImage colourKeyed(const QImage& source) {
   return keyed;
 }
 
+QRect notTransparentPart(const QImage& image) {
+  if (!image.hasAlphaChannel()) return image.rect();
+  const QImage premultiplied = image.format() == QImage::Format_ARGB32_Premultiplied
+                                   ? image
+                                   : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  int left = premultiplied.width();
+  int right = -1;
+  int top = -1;
+  int bottom = -1;
+  for (int y = 0; y < premultiplied.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(premultiplied.constScanLine(y));
+    for (int x = 0; x < premultiplied.width(); ++x) {
+      if (qAlpha(row[x]) == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      if (top < 0) top = y;
+      bottom = y;
+    }
+  }
+  if (top < 0) return {};
+  return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 void PictureCache::decodeAhead(double ratio) {
   setRatio(ratio);
   const QString folder =
@@ -218,18 +242,23 @@ QImage PictureCache::decoded(const QString& path) {
 
 PreparedPicture PictureCache::prepare(const std::string& name, bool transparent) {
   const DeviceGrid grid(ratio_);
+  const auto prepared = [](QImage image, QSize size) {
+    const QRect drawn = notTransparentPart(image);
+    return PreparedPicture{std::move(image), size, drawn};
+  };
   if (usesDoubleSize(ratio_)) {
     const QImage doubleSize = decoded(doubleSizePicturePath(name));
     if (!doubleSize.isNull()) {
       const QSize size = doubleSize.size() / 2;
-      return {
+      return prepared(
           smoothlyScaled(transparent ? doubleSize : onWhite(doubleSize), grid.coveringSize(size)),
-          size};
+          size);
     }
   }
   const QImage image = decoded(picturePath(name));
-  return {smoothlyScaled(transparent ? colourKeyed(image) : image, grid.coveringSize(image.size())),
-          image.size()};
+  return prepared(
+      smoothlyScaled(transparent ? colourKeyed(image) : image, grid.coveringSize(image.size())),
+      image.size());
 }
 
 }  // namespace ui::qt
