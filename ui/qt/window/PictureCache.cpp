@@ -135,19 +135,20 @@ QImage decodeJpeg(const QByteArray& data) {
   return image;
 }
 
-QImage colourKeyed(const QImage& source) {
-  if (source.isNull()) return {};
-  const QImage opaque = source.convertToFormat(QImage::Format_RGB32);
-  QImage keyed(opaque.size(), QImage::Format_ARGB32_Premultiplied);
-  const QRgb key = opaque.pixel(0, opaque.height() - 1);
-  // One pass: an opaque pixel is the same in straight and premultiplied form, and a
-  // transparent one is all zero.
-  for (int y = 0; y < opaque.height(); ++y) {
-    const auto* in = reinterpret_cast<const QRgb*>(opaque.constScanLine(y));
-    auto* out = reinterpret_cast<QRgb*>(keyed.scanLine(y));
-    for (int x = 0; x < opaque.width(); ++x) out[x] = in[x] == key ? 0u : in[x];
+QImage colourKeyed(QImage image) {
+  if (image.isNull()) return {};
+  image.convertTo(QImage::Format_RGB32);
+  const QRgb key = image.pixel(0, image.height() - 1);
+  // An opaque pixel is the same in straight and premultiplied form and a transparent one is
+  // all zero, so the pixels are keyed where they lie: a picture decoded for this alone is
+  // not copied.
+  image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < image.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x)
+      if ((row[x] | 0xff000000u) == (key | 0xff000000u)) row[x] = 0u;
   }
-  return keyed;
+  return image;
 }
 
 QRect notTransparentPart(const QImage& image) {
@@ -255,10 +256,10 @@ PreparedPicture PictureCache::prepare(const std::string& name, bool transparent)
           size);
     }
   }
-  const QImage image = decoded(picturePath(name));
-  return prepared(
-      smoothlyScaled(transparent ? colourKeyed(image) : image, grid.coveringSize(image.size())),
-      image.size());
+  QImage image = decoded(picturePath(name));
+  const QSize size = image.size();
+  if (transparent) image = colourKeyed(std::move(image));
+  return prepared(smoothlyScaled(image, grid.coveringSize(size)), size);
 }
 
 }  // namespace ui::qt

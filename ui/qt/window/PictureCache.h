@@ -66,8 +66,8 @@ class PictureCache {
 QImage decodeJpeg(const QByteArray& data);
 
 // Every pixel of exactly the bottom-left pixel's colour becomes fully transparent, every
-// other pixel stays fully opaque.
-QImage colourKeyed(const QImage& image);
+// other pixel stays fully opaque. Keyed in place when `image` is not shared.
+QImage colourKeyed(QImage image);
 
 // The smallest rectangle holding every pixel of `image` that is not fully transparent; the
 // whole image when it has no alpha channel, empty when every pixel is transparent.
