@@ -143,9 +143,11 @@ QImage colourKeyed(QImage image) {
   // all zero, so the pixels are keyed where they lie: a picture decoded for this alone is
   // not copied.
   image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
-  for (int y = 0; y < image.height(); ++y) {
+  const int width = image.width();
+  const int height = image.height();
+  for (int y = 0; y < height; ++y) {
     auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x)
+    for (int x = 0; x < width; ++x)
       if ((row[x] | 0xff000000u) == (key | 0xff000000u)) row[x] = 0u;
   }
   return image;
@@ -156,13 +158,15 @@ QRect notTransparentPart(const QImage& image) {
   const QImage premultiplied = image.format() == QImage::Format_ARGB32_Premultiplied
                                    ? image
                                    : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  int left = premultiplied.width();
+  const int width = premultiplied.width();
+  const int height = premultiplied.height();
+  int left = width;
   int right = -1;
   int top = -1;
   int bottom = -1;
-  for (int y = 0; y < premultiplied.height(); ++y) {
+  for (int y = 0; y < height; ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(premultiplied.constScanLine(y));
-    for (int x = 0; x < premultiplied.width(); ++x) {
+    for (int x = 0; x < width; ++x) {
       if (qAlpha(row[x]) == 0) continue;
       left = std::min(left, x);
       right = std::max(right, x);
