@@ -171,4 +171,39 @@ TEST(PreparedPictures, APictureWithoutATwiceSizeCopyIsItselfScaledSmoothly) {
   EXPECT_EQ(icon.image.size(), QSize(64, 64));
 }
 
+TEST(PreparedPictures, OnlyTheirNotFullyTransparentPartIsDrawn) {
+  struct Case {
+    const char* what;
+    QImage::Format format;
+    std::vector<QPoint> seen;  // pixels given an alpha of 1, the rest left fully transparent
+    QRect expected;
+  };
+  const Case cases[] = {
+      {"one pixel", QImage::Format_ARGB32_Premultiplied, {{3, 2}}, QRect(3, 2, 1, 1)},
+      {"corners", QImage::Format_ARGB32_Premultiplied, {{0, 4}, {7, 0}}, QRect(0, 0, 8, 5)},
+      {"a straight-alpha image", QImage::Format_ARGB32, {{1, 1}, {5, 3}}, QRect(1, 1, 5, 3)},
+      {"nothing seen", QImage::Format_ARGB32_Premultiplied, {}, QRect()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QImage image(8, 5, c.format);
+    image.fill(Qt::transparent);
+    for (const QPoint& p : c.seen) image.setPixel(p, qRgba(0, 0, 0, 1));
+    EXPECT_EQ(ui::qt::notTransparentPart(image), c.expected);
+  }
+  QImage opaque(8, 5, QImage::Format_RGB32);
+  opaque.fill(Qt::black);
+  EXPECT_EQ(ui::qt::notTransparentPart(opaque), opaque.rect());
+
+  // The bunny's colour key leaves margins of 7, 7, 1 and 5 pixels; the opaque bunny has none.
+  ui::qt::PictureCache cache;
+  cache.setRatio(1.0);
+  EXPECT_EQ(cache.picture("bunny.bmp", true).drawn, QRect(7, 1, 154, 135));
+  EXPECT_EQ(cache.picture("bunny.bmp", false).drawn, QRect(0, 0, 168, 141));
+  cache.setRatio(2.0);
+  const ui::qt::PreparedPicture& large = cache.picture("bunny.bmp", true);
+  EXPECT_EQ(large.drawn, ui::qt::notTransparentPart(large.image));
+  EXPECT_LT(large.drawn.width(), large.image.width());
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <future>
 #include <memory>
+#include <utility>
 
 #include "ui/qt/placement/DeviceGrid.h"
 
@@ -134,19 +135,47 @@ QImage decodeJpeg(const QByteArray& data) {
   return image;
 }
 
-QImage colourKeyed(const QImage& source) {
-  if (source.isNull()) return {};
-  const QImage opaque = source.convertToFormat(QImage::Format_RGB32);
-  QImage keyed(opaque.size(), QImage::Format_ARGB32_Premultiplied);
-  const QRgb key = opaque.pixel(0, opaque.height() - 1);
-  // One pass: an opaque pixel is the same in straight and premultiplied form, and a
-  // transparent one is all zero.
-  for (int y = 0; y < opaque.height(); ++y) {
-    const auto* in = reinterpret_cast<const QRgb*>(opaque.constScanLine(y));
-    auto* out = reinterpret_cast<QRgb*>(keyed.scanLine(y));
-    for (int x = 0; x < opaque.width(); ++x) out[x] = in[x] == key ? 0u : in[x];
+QImage colourKeyed(QImage image) {
+  if (image.isNull()) return {};
+  image.convertTo(QImage::Format_RGB32);
+  const QRgb key = image.pixel(0, image.height() - 1);
+  // An opaque pixel is the same in straight and premultiplied form and a transparent one is
+  // all zero, so the pixels are keyed where they lie: a picture decoded for this alone is
+  // not copied.
+  image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+  const int width = image.width();
+  const int height = image.height();
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < width; ++x)
+      if ((row[x] | 0xff000000u) == (key | 0xff000000u)) row[x] = 0u;
   }
-  return keyed;
+  return image;
+}
+
+QRect notTransparentPart(const QImage& image) {
+  if (!image.hasAlphaChannel()) return image.rect();
+  const QImage premultiplied = image.format() == QImage::Format_ARGB32_Premultiplied
+                                   ? image
+                                   : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const int width = premultiplied.width();
+  const int height = premultiplied.height();
+  int left = width;
+  int right = -1;
+  int top = -1;
+  int bottom = -1;
+  for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(premultiplied.constScanLine(y));
+    for (int x = 0; x < width; ++x) {
+      if (qAlpha(row[x]) == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      if (top < 0) top = y;
+      bottom = y;
+    }
+  }
+  if (top < 0) return {};
+  return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 void PictureCache::decodeAhead(double ratio) {
@@ -218,18 +247,23 @@ QImage PictureCache::decoded(const QString& path) {
 
 PreparedPicture PictureCache::prepare(const std::string& name, bool transparent) {
   const DeviceGrid grid(ratio_);
+  const auto prepared = [](QImage image, QSize size) {
+    const QRect drawn = notTransparentPart(image);
+    return PreparedPicture{std::move(image), size, drawn};
+  };
   if (usesDoubleSize(ratio_)) {
     const QImage doubleSize = decoded(doubleSizePicturePath(name));
     if (!doubleSize.isNull()) {
       const QSize size = doubleSize.size() / 2;
-      return {
+      return prepared(
           smoothlyScaled(transparent ? doubleSize : onWhite(doubleSize), grid.coveringSize(size)),
-          size};
+          size);
     }
   }
-  const QImage image = decoded(picturePath(name));
-  return {smoothlyScaled(transparent ? colourKeyed(image) : image, grid.coveringSize(image.size())),
-          image.size()};
+  QImage image = decoded(picturePath(name));
+  const QSize size = image.size();
+  if (transparent) image = colourKeyed(std::move(image));
+  return prepared(smoothlyScaled(image, grid.coveringSize(size)), size);
 }
 
 }  // namespace ui::qt

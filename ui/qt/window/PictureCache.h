@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <array>
 #include <future>
@@ -18,10 +19,13 @@
 namespace ui::qt {
 
 // A picture prepared for one display scale: its device pixels, copied to the screen as they
-// are, and the size it has in the window's own pixels.
+// are, the size it has in the window's own pixels, and the part of its device pixels that is
+// not fully transparent (the whole image for an opaque picture): blending the rest over what
+// lies behind changes nothing, so it is left out.
 struct PreparedPicture {
   QImage image;
   QSize size;
+  QRect drawn;
 };
 
 // Decodes each of the game's embedded pictures once per display scale and keeps it ready to
@@ -62,8 +66,12 @@ class PictureCache {
 QImage decodeJpeg(const QByteArray& data);
 
 // Every pixel of exactly the bottom-left pixel's colour becomes fully transparent, every
-// other pixel stays fully opaque.
-QImage colourKeyed(const QImage& image);
+// other pixel stays fully opaque. Keyed in place when `image` is not shared.
+QImage colourKeyed(QImage image);
+
+// The smallest rectangle holding every pixel of `image` that is not fully transparent; the
+// whole image when it has no alpha channel, empty when every pixel is transparent.
+QRect notTransparentPart(const QImage& image);
 
 // Where the game's pictures live among the program's resources.
 QString picturePath(const std::string& name);

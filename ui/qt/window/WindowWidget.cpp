@@ -392,7 +392,9 @@ void WindowWidget::paintArea(QPainter& painter, const QRect& area, const DeviceG
     if (control->kind() == Control::Kind::Image) {
       const auto* image = static_cast<const TImage*>(control);
       const PreparedPicture& picture = pictures_.picture(image->picture(), image->Transparent());
-      blit(painter, device.topLeft(), pictureShown(element, picture), deviceArea, picture.image);
+      blit(painter, device.topLeft(),
+           pictureShown(element, picture) & picture.drawn.translated(device.topLeft()), deviceArea,
+           picture.image);
     } else if (control->kind() == Control::Kind::Label) {
       blit(painter, device.topLeft(), device, deviceArea,
            labelImage(*static_cast<const TLabel*>(control), device, grid));
