@@ -4,7 +4,6 @@
 
 #include "bench/ChildProcess.h"
 
-#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -41,6 +40,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv,
   }
   close(pipeEnds[1]);
   output_ = pipeEnds[0];
+  lines_.setFd(output_);
 }
 
 ChildProcess::~ChildProcess() {
@@ -49,22 +49,7 @@ ChildProcess::~ChildProcess() {
 }
 
 std::optional<std::string> ChildProcess::readLine(int timeoutMs) {
-  const std::int64_t deadline = monotonicNs() + std::int64_t{timeoutMs} * 1000000;
-  for (;;) {
-    if (const auto end = buffered_.find('\n'); end != std::string::npos) {
-      std::string line = buffered_.substr(0, end);
-      buffered_.erase(0, end + 1);
-      return line;
-    }
-    const std::int64_t leftMs = (deadline - monotonicNs()) / 1000000;
-    if (leftMs <= 0) return std::nullopt;
-    pollfd ready{output_, POLLIN, 0};
-    if (poll(&ready, 1, static_cast<int>(leftMs)) <= 0) continue;
-    char chunk[4096];
-    const ssize_t got = read(output_, chunk, sizeof chunk);
-    if (got <= 0) return std::nullopt;
-    buffered_.append(chunk, static_cast<std::size_t>(got));
-  }
+  return lines_.readLine(timeoutMs);
 }
 
 double ChildProcess::terminateAndReap() {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/LineReader.h"
+
 namespace bench {
 
 // A program started by a bench with its standard output piped back, ended and reaped by it.
@@ -38,7 +40,7 @@ class ChildProcess {
  private:
   pid_t pid_ = -1;
   int output_ = -1;
-  std::string buffered_;
+  LineReader lines_;
   std::int64_t startedNs_ = 0;
   double cpuMs_ = 0.0;
 };

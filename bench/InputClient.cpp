@@ -4,7 +4,6 @@
 
 #include "bench/InputClient.h"
 
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,6 +43,7 @@ InputClient::InputClient() {
   close(out[1]);
   commands_ = in[1];
   output_ = out[0];
+  lines_.setFd(output_);
 }
 
 InputClient::~InputClient() {
@@ -71,22 +71,7 @@ void InputClient::send(const std::string& command) {
 }
 
 std::optional<std::string> InputClient::readLine(int timeoutMs) {
-  const std::int64_t deadline = monotonicNs() + std::int64_t{timeoutMs} * 1000000;
-  for (;;) {
-    if (const auto end = buffered_.find('\n'); end != std::string::npos) {
-      std::string line = buffered_.substr(0, end);
-      buffered_.erase(0, end + 1);
-      return line;
-    }
-    const std::int64_t leftMs = (deadline - monotonicNs()) / 1000000;
-    if (leftMs <= 0) return std::nullopt;
-    pollfd ready{output_, POLLIN, 0};
-    if (poll(&ready, 1, static_cast<int>(leftMs)) <= 0) continue;
-    char chunk[512];
-    const ssize_t got = read(output_, chunk, sizeof chunk);
-    if (got <= 0) return std::nullopt;
-    buffered_.append(chunk, static_cast<std::size_t>(got));
-  }
+  return lines_.readLine(timeoutMs);
 }
 
 std::string InputClient::visibleWindowOf(pid_t pid, int timeoutMs) {

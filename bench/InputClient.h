@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "bench/LineReader.h"
+
 namespace bench {
 
 // One xdotool that stays running and takes its commands a line at a time on standard input,
@@ -33,7 +35,7 @@ class InputClient {
   pid_t pid_ = -1;
   int commands_ = -1;
   int output_ = -1;
-  std::string buffered_;
+  LineReader lines_;
 };
 
 }  // namespace bench
