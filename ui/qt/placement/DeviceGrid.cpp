@@ -19,6 +19,13 @@ int DeviceGrid::edge(int logical) const {
   return static_cast<int>(std::floor(logical * ratio_ + 0.5));
 }
 
+QRect scaledCovering(const QRect& rect, double scale) {
+  const auto down = [scale](int v) { return static_cast<int>(std::floor(v * scale)); };
+  const auto up = [scale](int v) { return static_cast<int>(std::ceil(v * scale)); };
+  return QRect(QPoint(down(rect.left()), down(rect.top())),
+               QPoint(up(rect.right() + 1) - 1, up(rect.bottom() + 1) - 1));
+}
+
 QRect DeviceGrid::rect(const QRect& logical) const {
   const int left = edge(logical.left());
   const int top = edge(logical.top());

@@ -12,6 +12,10 @@ namespace ui::qt {
 // a 161 pixel wide bunny is 241.5 device pixels: every edge is rounded half up here, the same
 // way Qt rounds a repaint's clip, and drawing, clipping and mouse clicks all go through this
 // one rule, so a device pixel belongs to exactly the element that is drawn on it.
+// The pixels of a grid `scale` times finer (or coarser) that a rectangle touches at all: its
+// start rounded down, its end rounded up, so that nothing of it is left out.
+QRect scaledCovering(const QRect& rect, double scale);
+
 class DeviceGrid {
  public:
   explicit DeviceGrid(double ratio) : ratio_(ratio) {}

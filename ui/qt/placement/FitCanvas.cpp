@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/qt/placement/DeviceGrid.h"
+
 namespace ui::qt {
 namespace {
 
@@ -32,8 +34,7 @@ int up(double v) {
 
 QRect FitCanvas::toWindow(const QRect& game) const {
   if (game.isEmpty()) return {};
-  return QRect(QPoint(down(game.left() * scale_), down(game.top() * scale_)),
-               QPoint(up((game.right() + 1) * scale_) - 1, up((game.bottom() + 1) * scale_) - 1))
+  return scaledCovering(game, scale_)
       .adjusted(-kEdgeReachPx, -kEdgeReachPx, kEdgeReachPx, kEdgeReachPx);
 }
 
@@ -117,10 +118,7 @@ void FitCanvas::paint(QWidget& window, const QRegion& region,
   for (const QRect& r : region) {
     // Every device pixel the window pixels touch; one more is harmless, since a pixel's
     // value depends on its position alone.
-    const QRect part =
-        QRect(QPoint(down(r.left() * ratio), down(r.top() * ratio)),
-              QPoint(up((r.right() + 1) * ratio) - 1, up((r.bottom() + 1) * ratio) - 1))
-            .intersected(shown_.rect());
+    const QRect part = scaledCovering(r, ratio).intersected(shown_.rect());
     for (int y = part.top(); y <= part.bottom(); ++y) {
       const auto* from =
           reinterpret_cast<const QRgb*>(frame_.constScanLine(rows_[static_cast<std::size_t>(y)]));

@@ -49,14 +49,6 @@ void paintInDevicePixels(QPainter& painter) {
     painter.setWorldTransform(QTransform::fromScale(1.0 / toDevice.m11(), 1.0 / toDevice.m22()));
 }
 
-// The device pixels a rectangle of window pixels covers.
-QRect deviceCovering(const QRect& window, double ratio) {
-  const auto down = [ratio](int v) { return static_cast<int>(std::floor(v * ratio)); };
-  const auto up = [ratio](int v) { return static_cast<int>(std::ceil(v * ratio)); };
-  return QRect(QPoint(down(window.left()), down(window.top())),
-               QPoint(up(window.right() + 1) - 1, up(window.bottom() + 1) - 1));
-}
-
 QString fromGameText(const std::string& text) {
   return QString::fromUtf8(utf8FromWindows1252(text));
 }
@@ -346,7 +338,7 @@ void WindowWidget::paintFullScreen(const QPaintEvent& event, const DeviceGrid& g
   const QRect picture = full_->devicePicture();
   QRegion border;
   for (const QRect& r : event.region())
-    border += QRegion(deviceCovering(r, devicePixelRatioF())).subtracted(picture);
+    border += QRegion(scaledCovering(r, devicePixelRatioF())).subtracted(picture);
   for (const QRect& r : border)
     inBands(r, [&](const QRect& band) { painter.fillRect(band, Qt::black); });
   // The picture is painted as in the window, on a grid at its own scale from its corner.
