@@ -18,6 +18,7 @@
 #include "app/GameWindow.h"
 #include "game/PumpWait.h"
 #include "tests/qt/QtFixture.h"
+#include "tests/qt/ShownGameWindow.h"
 #include "tests/support/SmallWindow.h"
 #include "ui/Timer.h"
 
@@ -27,8 +28,6 @@ using qt_testing::settle;
 using qt_testing::sharedBackend;
 using qt_testing::showOnScreen;
 
-// The Qt environment is set up once for the whole program, by window_test.cpp.
-
 // Times this thread gave up the processor: each sleep in the event loop is one.
 long sleepsSoFar() {
   rusage usage{};
@@ -36,18 +35,11 @@ long sleepsSoFar() {
   return usage.ru_nvcsw;
 }
 
-class KillWait : public ::testing::Test {
+class KillWait : public qt_testing::ShownGameWindow {
  protected:
-  ui::Application app{sharedBackend(), "carrots"};
-  std::unique_ptr<carrots::GameWindow> form;
-  void SetUp() override {
-    form = std::make_unique<carrots::GameWindow>(app);
-    showOnScreen(*form);
-  }
   void TearDown() override {
     form->gameTimer->setEnabled(false);
-    sharedBackend().detach();
-    form.reset();
+    ShownGameWindow::TearDown();
   }
 
   struct Measured {

@@ -21,6 +21,7 @@
 
 #include "app/GameWindow.h"
 #include "tests/qt/QtFixture.h"
+#include "tests/qt/ShownGameWindow.h"
 #include "tests/support/SmallWindow.h"
 #include "ui/Errors.h"
 #include "ui/qt/window/PictureCache.h"
@@ -70,19 +71,7 @@ void runEventLoopFor(int ms) {
 }
 
 // The game window on the real backend, shown offscreen.
-class GameWindow : public ::testing::Test {
- protected:
-  ui::Application app{sharedBackend(), "carrots"};
-  std::unique_ptr<carrots::GameWindow> form;
-  void SetUp() override {
-    form = std::make_unique<carrots::GameWindow>(app);
-    showOnScreen(*form);
-  }
-  void TearDown() override {
-    sharedBackend().detach();
-    form.reset();
-  }
-};
+class GameWindow : public qt_testing::ShownGameWindow {};
 
 TEST_F(GameWindow, OpensAsForm1WithTheDesignedSizeAndItsIcon) {
   QWidget* window = sharedBackend().window();
