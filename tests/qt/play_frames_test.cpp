@@ -4,10 +4,11 @@
 
 // The play field as the player sees it, frame after frame: bunnies walking in every lane, a
 // shot flying, a kill's splash shown over a bunny and taken away again with it. Each frame is
-// painted the way play paints it, only where something changed, into the window's backing
-// store; what that leaves must be, pixel for pixel, what one fresh paint of the same state
-// shows. Run at the display scale of this process (QT_SCALE_FACTOR), and at a ratio of 1 also
-// drawn smaller to fit a 1280 x 720 screen.
+// painted the way play paints it, only where something changed: through Qt into the window's
+// backing store, or on an X server straight onto the window. What that leaves must be, pixel
+// for pixel, what one fresh paint of the same state shows, also after the window was covered
+// and uncovered. Run at the display scale of this process (QT_SCALE_FACTOR), and at a ratio
+// of 1 also drawn smaller to fit a 1280 x 720 screen.
 #include <gtest/gtest.h>
 
 #include <QBackingStore>
@@ -15,7 +16,10 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPaintEvent>
+#include <QPixmap>
+#include <QScreen>
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +55,19 @@ class PaintCounter : public QObject {
   int paints = 0;
   double largestShare = 0.0;
 };
+
+bool onX11() {
+  return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// What the X server shows in the window, in device pixels.
+QImage screenPixels() {
+  QWidget* window = sharedBackend().window();
+  QImage pixels =
+      window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+  pixels.setDevicePixelRatio(1.0);
+  return pixels;
+}
 
 // What the partial paints have left in the window's backing store, in device pixels.
 QImage backingStorePixels() {
@@ -118,14 +135,45 @@ class PlayFrames : public ::testing::Test {
     form.reset();
   }
 
+  ui::qt::WindowWidget& window() const {
+    return static_cast<ui::qt::WindowWidget&>(*sharedBackend().window());
+  }
+
   // Lets the window paint what changed, as the event loop does during play.
   void paintFrame() {
     const int before = counter.paints;
+    const std::uint64_t presentedBefore = window().framesPresented();
     QElapsedTimer clock;
     clock.start();
-    while (counter.paints == before && clock.elapsed() < 2000)
+    while (counter.paints == before && window().framesPresented() == presentedBefore &&
+           clock.elapsed() < 2000)
       QGuiApplication::processEvents(QEventLoop::AllEvents, 5);
     settle();
+  }
+
+  // What the window shows now: on an X server what the server has, else what the backing
+  // store holds.
+  QImage keptPixels() const {
+    if (!onX11()) return backingStorePixels();
+    QGuiApplication::sync();
+    return screenPixels();
+  }
+
+  // Compares what the window shows with a fresh paint; false where they differ.
+  bool keptAsFresh() {
+    const QImage kept = keptPixels();
+    counter.listening = false;
+    const QImage fresh = freshPixels();
+    counter.listening = true;
+    EXPECT_FALSE(kept.isNull()) << "nothing to read the window's pixels from";
+    if (kept.isNull()) return false;
+    EXPECT_EQ(kept.size(), fresh.size());
+    if (kept.size() != fresh.size()) return false;
+    const Difference d = compare(kept, fresh);
+    EXPECT_EQ(d.pixels, 0) << "differing pixels within x " << d.where.left() << ".."
+                           << d.where.right() << ", y " << d.where.top() << ".."
+                           << d.where.bottom();
+    return d.pixels == 0;
   }
 
   std::vector<ui::TImage*> bunnies() const {
@@ -175,21 +223,29 @@ class PlayFrames : public ::testing::Test {
       }
       paintFrame();
       ++frames;
-      const QImage kept = backingStorePixels();
-      counter.listening = false;
-      const QImage fresh = freshPixels();
-      counter.listening = true;
-      EXPECT_FALSE(kept.isNull()) << "no backing store to read";
-      if (kept.isNull()) break;
-      EXPECT_EQ(kept.size(), fresh.size());
-      if (kept.size() != fresh.size()) break;
-      const Difference d = compare(kept, fresh);
-      EXPECT_EQ(d.pixels, 0) << "differing pixels within x " << d.where.left() << ".."
-                             << d.where.right() << ", y " << d.where.top() << ".."
-                             << d.where.bottom();
-      if (d.pixels != 0) break;
+      if (!keptAsFresh()) break;
     }
     return frames;
+  }
+
+  // On an X server: the frames went straight to the window, and once another window has
+  // lain over it and gone again, the window still shows the play as it is.
+  void checkStraightFramesSurviveCovering() {
+    if (!onX11()) return;
+    EXPECT_GT(window().framesPresented(), 10u);
+    QWidget cover;
+    cover.setWindowFlag(Qt::X11BypassWindowManagerHint);
+    cover.setGeometry(QRect(window().mapToGlobal(QPoint(300, 100)), QSize(500, 400)));
+    cover.show();
+    settle();
+    cover.hide();
+    QGuiApplication::sync();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 200) QGuiApplication::processEvents(QEventLoop::AllEvents, 5);
+    settle();
+    SCOPED_TRACE("after the window was covered and uncovered");
+    keptAsFresh();
   }
 };
 
@@ -198,6 +254,7 @@ TEST_F(PlayFrames, PaintedWhereTheyChangedEqualAFreshPaintAtThisScale) {
   EXPECT_GT(playAndCompare(), 10);
   // A whole window painted each frame would pass the comparison without trying it.
   EXPECT_LT(counter.largestShare, 0.5);
+  checkStraightFramesSurviveCovering();
 }
 
 TEST_F(PlayFrames, PaintedWhereTheyChangedEqualAFreshPaintDrawnSmallerToFit) {
@@ -206,6 +263,7 @@ TEST_F(PlayFrames, PaintedWhereTheyChangedEqualAFreshPaintDrawnSmallerToFit) {
   open(kFitScale);
   EXPECT_GT(playAndCompare(), 10);
   EXPECT_LT(counter.largestShare, 0.5);
+  checkStraightFramesSurviveCovering();
 }
 
 }  // namespace

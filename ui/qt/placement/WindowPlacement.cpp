@@ -55,6 +55,10 @@ QMargins frameOf(const QWidget& window) {
 
 }  // namespace
 
+QByteArray qtDisplayName(int argc, char** argv) {
+  return qtOptions(argc, argv).display;
+}
+
 WindowPlacement::WindowPlacement(int argc, char** argv, const QRect& designed)
     : designed_(designed), fit_{1.0, designed.topLeft()} {
   const QtOptions options = qtOptions(argc, argv);

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QRect>
 #include <memory>
@@ -15,6 +16,10 @@
 class QWidget;
 
 namespace ui::qt {
+
+// The X display Qt is to connect to: its own -display option, else DISPLAY. Read before Qt's
+// application object takes its options out of `argv`.
+QByteArray qtDisplayName(int argc, char** argv);
 
 // Where the game window opens and at what scale. The designed outer rectangle, frame and
 // title bar included, is kept on any screen that holds it; on a smaller one the window moves

@@ -66,6 +66,7 @@ int framePeriodMs(const QScreen* screen) {
 struct QtBackend::Impl {
   Impl(int& argc, char** argv, const std::optional<Rect>& designed)
       : dispatcherChosen(chooseEventDispatcher()),
+        displayName(qtDisplayName(argc, argv)),
         placement(designed
                       ? std::make_optional<WindowPlacement>(
                             argc, argv,
@@ -91,6 +92,7 @@ struct QtBackend::Impl {
   }
 
   bool dispatcherChosen;
+  QByteArray displayName;  // where Qt connects, if to an X server
   // Reads the desktop on its own connection before Qt opens one, so that the window can be
   // sized and placed before it is first mapped.
   std::optional<WindowPlacement> placement;
@@ -252,6 +254,8 @@ void QtBackend::attach(Form& form) {
     impl_->window->move(properties.outer.left, properties.outer.top);
   }
   impl_->framePeriodMs = framePeriodMs(impl_->window->screen());
+  if (QGuiApplication::platformName() == QLatin1String("xcb"))
+    impl_->window->presentFramesOn(impl_->displayName);
 }
 
 void QtBackend::detach() {

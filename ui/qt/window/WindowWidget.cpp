@@ -268,13 +268,38 @@ QRect WindowWidget::windowedPlace(const QRect& bounds) const {
 }
 
 void WindowWidget::updateGameArea(const QRegion& region) {
-  if (full_) {
-    QRegion window;
+  QRegion window;
+  if (full_)
     for (const QRect& r : region) window += full_->toWindow(r);
-    update(window);
+  else
+    window = fit_ ? fit_->toWindow(region) : region;
+  if (presenter_ && presenter_->present(window, [this](QImage& frame, const QRegion& area) {
+        paintFrame(frame, area);
+      }))
+    return;
+  update(window);
+}
+
+void WindowWidget::presentFramesOn(const QByteArray& displayName) {
+  presenter_ = std::make_unique<X11FramePresenter>(displayName, *this);
+}
+
+void WindowWidget::paintFrame(QImage& frame, const QRegion& region) {
+  bool besideWidgets = true;
+  for (const QObject* child : children())
+    if (const auto* widget = qobject_cast<const QWidget*>(child);
+        widget != nullptr && widget->isVisible() && region.intersects(widget->geometry()))
+      besideWidgets = false;
+  // Where the picture is scaled, or a text box or tick box lies in the region, Qt draws it
+  // all as it would on the window; it places the region's corner at the point given.
+  if (full_ || fit_ || !besideWidgets) {
+    render(&frame, region.boundingRect().topLeft(), region, QWidget::DrawChildren);
     return;
   }
-  update(fit_ ? fit_->toWindow(region) : region);
+  const DeviceGrid grid = preparedGrid();
+  QPainter painter(&frame);
+  paintInDevicePixels(painter);
+  for (const QRect& area : region) paintArea(painter, area, grid);
 }
 
 void WindowWidget::toggleFullScreen() {
@@ -302,7 +327,7 @@ std::optional<QPoint> WindowWidget::gamePoint(const QMouseEvent& event) const {
   return QPoint(grid.logicalAt(event.position().x()), grid.logicalAt(event.position().y()));
 }
 
-void WindowWidget::paintEvent(QPaintEvent* event) {
+DeviceGrid WindowWidget::preparedGrid() {
   // Drawn smaller to fit, the game is painted at its own pixels into a frame of full size.
   const DeviceGrid grid = full_ ? full_->grid() : DeviceGrid(fit_ ? 1.0 : devicePixelRatioF());
   if (grid.ratio() != preparedRatio_) {
@@ -314,6 +339,11 @@ void WindowWidget::paintEvent(QPaintEvent* event) {
     // manager's events of the switch wait behind it.
     if (switchingItself()) switchRequested_.start();
   }
+  return grid;
+}
+
+void WindowWidget::paintEvent(QPaintEvent* event) {
+  const DeviceGrid grid = preparedGrid();
   if (full_) {
     paintFullScreen(*event, grid);
     reportFirstFrame();

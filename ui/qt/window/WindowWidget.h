@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@
 #include "ui/qt/placement/FullScreenPicture.h"
 #include "ui/qt/window/FontCatalog.h"
 #include "ui/qt/window/PictureCache.h"
+#include "ui/qt/window/X11FramePresenter.h"
 
 namespace ui {
 class TLabel;
@@ -47,8 +49,13 @@ class WindowWidget : public QWidget {
   // Draws everything inside the frame at `scale` (below 1 on a screen too small for the
   // window); the game keeps its own pixels. Call before the window is shown.
   void setFitScale(double scale);
-  // Repaints a region given in game pixels.
+  // Repaints a region given in game pixels: straight onto the screen where frames can go
+  // there, else through Qt.
   void updateGameArea(const QRegion& region);
+  // From now on frames go straight to the window on this X display where it takes them.
+  void presentFramesOn(const QByteArray& displayName);
+  // How many frames went straight to the screen.
+  std::uint64_t framesPresented() const { return presenter_ ? presenter_->presented() : 0; }
   // Full screen on or off. The switch takes the window away for a moment: a running game is
   // not paused for that.
   void toggleFullScreen();
@@ -78,6 +85,10 @@ class WindowWidget : public QWidget {
   // Paints one rectangle of a frame, given in window pixels: window colour, then pictures
   // and labels over it, each cut to its element's device pixels.
   void paintArea(QPainter& painter, const QRect& area, const DeviceGrid& grid);
+  // The device grid of the next paint, with the pictures and labels prepared for it.
+  DeviceGrid preparedGrid();
+  // Paints a frame that goes straight to the screen: `region` of the window into `frame`.
+  void paintFrame(QImage& frame, const QRegion& region);
   // Prepares the pictures of every shown image element at once, for the first frame at a scale.
   void prepareShownPictures();
   const QImage& labelImage(const TLabel& label, const QRect& device, const DeviceGrid& grid);
@@ -111,7 +122,8 @@ class WindowWidget : public QWidget {
   QElapsedTimer switchRequested_;
   QFont normalFont_;
   double windowedScale_ = 1.0;
-  QStyle* windowedStyle_ = nullptr;  // none at the normal size
+  QStyle* windowedStyle_ = nullptr;               // none at the normal size
+  std::unique_ptr<X11FramePresenter> presenter_;  // last: it watches the window while it lives
 };
 
 }  // namespace ui::qt

@@ -1,0 +1,217 @@
+// SPDX-FileCopyrightText: 2027 The carrots developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/qt/window/X11FramePresenter.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+#include <xcb/shm.h>
+#include <xcb/xcb.h>
+
+#include <QEvent>
+#include <QSysInfo>
+#include <QWidget>
+#include <QWindow>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+#include "ui/qt/placement/DeviceGrid.h"
+
+namespace ui::qt {
+namespace {
+
+template <class Reply>
+struct FreeReply {
+  void operator()(Reply* reply) const { std::free(reply); }
+};
+template <class Reply>
+using ReplyPtr = std::unique_ptr<Reply, FreeReply<Reply>>;
+
+// Whether the window's pixels are laid out as Qt's 32-bit images are on this machine: blue,
+// green, red and a spare byte, so that the frame's image can be put as it is.
+bool pixelsAsQtImages(xcb_connection_t* c, xcb_window_t window) {
+  const xcb_setup_t* setup = xcb_get_setup(c);
+  if (QSysInfo::ByteOrder != QSysInfo::LittleEndian ||
+      setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST)
+    return false;
+  const ReplyPtr<xcb_get_window_attributes_reply_t> attributes(
+      xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr));
+  const ReplyPtr<xcb_get_geometry_reply_t> geometry(
+      xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
+  if (!attributes || !geometry || geometry->depth != 24) return false;
+  bool thirtyTwoBits = false;
+  for (auto f = xcb_setup_pixmap_formats_iterator(setup); f.rem > 0; xcb_format_next(&f))
+    if (f.data->depth == 24) thirtyTwoBits = f.data->bits_per_pixel == 32;
+  if (!thirtyTwoBits) return false;
+  for (auto s = xcb_setup_roots_iterator(setup); s.rem > 0; xcb_screen_next(&s))
+    for (auto d = xcb_screen_allowed_depths_iterator(s.data); d.rem > 0; xcb_depth_next(&d))
+      for (auto v = xcb_depth_visuals_iterator(d.data); v.rem > 0; xcb_visualtype_next(&v))
+        if (v.data->visual_id == attributes->visual)
+          return d.data->depth == 24 && v.data->red_mask == 0xff0000 &&
+                 v.data->green_mask == 0xff00 && v.data->blue_mask == 0xff;
+  return false;
+}
+
+// Descriptor-passing shared memory (MIT-SHM 1.2): nothing left behind if the game dies.
+bool sharesMemoryByDescriptor(xcb_connection_t* c) {
+  const xcb_query_extension_reply_t* shm = xcb_get_extension_data(c, &xcb_shm_id);
+  if (shm == nullptr || shm->present == 0) return false;
+  const ReplyPtr<xcb_shm_query_version_reply_t> version(
+      xcb_shm_query_version_reply(c, xcb_shm_query_version(c), nullptr));
+  return version && (version->major_version > 1 ||
+                     (version->major_version == 1 && version->minor_version >= 2));
+}
+
+// Once the server exposes the window again, Qt shows what it last painted itself there:
+// have it paint all of the window anew first.
+class ExposeWatch : public QObject {
+ public:
+  explicit ExposeWatch(QWidget& window) : window_(window) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Expose) window_.update();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QWidget& window_;
+};
+
+}  // namespace
+
+struct X11FramePresenter::Connection {
+  explicit Connection(const QByteArray& displayName)
+      : c(xcb_connect(displayName.constData(), nullptr)) {}
+  ~Connection() { xcb_disconnect(c); }
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  xcb_connection_t* c;
+  xcb_window_t window = 0;
+  xcb_gcontext_t gc = 0;
+  xcb_shm_seg_t segment = 0;
+  void* memory = nullptr;
+  std::size_t bytes = 0;
+  // The question sent after the last frame: its answer says the server has read the frame.
+  std::optional<xcb_get_input_focus_cookie_t> pending;
+};
+
+X11FramePresenter::X11FramePresenter(QByteArray displayName, QWidget& window)
+    : displayName_(std::move(displayName)), window_(window) {}
+
+X11FramePresenter::~X11FramePresenter() {
+  if (window_.windowHandle() != nullptr && exposeWatch_)
+    window_.windowHandle()->removeEventFilter(exposeWatch_.get());
+  releaseImage();
+}
+
+bool X11FramePresenter::connect() {
+  auto x = std::make_unique<Connection>(displayName_);
+  if (xcb_connection_has_error(x->c) != 0 || !sharesMemoryByDescriptor(x->c)) return false;
+  x->window = static_cast<xcb_window_t>(window_.winId());
+  if (!pixelsAsQtImages(x->c, x->window)) return false;
+  x->gc = xcb_generate_id(x->c);
+  const std::uint32_t noExposures = 0;
+  xcb_create_gc(x->c, x->gc, x->window, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+  x_ = std::move(x);
+  exposeWatch_ = std::make_unique<ExposeWatch>(window_);
+  window_.windowHandle()->installEventFilter(exposeWatch_.get());
+  return true;
+}
+
+bool X11FramePresenter::present(const QRegion& region, const Paint& paint) {
+  if (failed_ || region.isEmpty()) return false;
+  const QWindow* handle = window_.windowHandle();
+  if (!window_.isVisible() || handle == nullptr || !handle->isExposed()) return false;
+  const double ratio = window_.devicePixelRatioF();
+  if (ratio < 1 || ratio != std::floor(ratio)) return false;
+  if (x_ && x_->window != static_cast<xcb_window_t>(window_.winId())) {  // Qt made it anew
+    releaseImage();
+    x_.reset();
+  }
+  if (!x_ && !connect()) {
+    failed_ = true;
+    return false;
+  }
+  waitForServer();
+  if (xcb_connection_has_error(x_->c) != 0 || !fitImage(static_cast<int>(ratio))) {
+    releaseImage();
+    x_.reset();
+    failed_ = true;
+    return false;
+  }
+  const QRegion shown = region.intersected(window_.rect());
+  if (shown.isEmpty()) return true;
+  paint(image_, shown);
+  const QRect image = image_.rect();
+  for (const QRect& r : shown) {
+    const QRect device = scaledCovering(r, ratio).intersected(image);
+    if (device.isEmpty()) continue;
+    xcb_shm_put_image(
+        x_->c, x_->window, x_->gc, static_cast<std::uint16_t>(image.width()),
+        static_cast<std::uint16_t>(image.height()), static_cast<std::uint16_t>(device.x()),
+        static_cast<std::uint16_t>(device.y()), static_cast<std::uint16_t>(device.width()),
+        static_cast<std::uint16_t>(device.height()), static_cast<std::int16_t>(device.x()),
+        static_cast<std::int16_t>(device.y()), 24, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, x_->segment, 0);
+  }
+  x_->pending = xcb_get_input_focus(x_->c);
+  xcb_flush(x_->c);
+  ++presented_;
+  return true;
+}
+
+void X11FramePresenter::waitForServer() {
+  if (!x_) return;
+  if (x_->pending) {
+    std::free(xcb_get_input_focus_reply(x_->c, *x_->pending, nullptr));
+    x_->pending.reset();
+  }
+  // What else came (errors of requests to a window that went away) is of no use here.
+  while (xcb_generic_event_t* event = xcb_poll_for_event(x_->c)) std::free(event);
+}
+
+bool X11FramePresenter::fitImage(int ratio) {
+  const QSize size = window_.size() * ratio;
+  if (image_.size() == size && !image_.isNull()) return true;
+  releaseImage();
+  if (size.isEmpty() || size.width() > 0x7fff || size.height() > 0x7fff) return false;
+  const std::size_t bytes = static_cast<std::size_t>(size.width()) * size.height() * 4;
+  const int fd = memfd_create("carrots-frame", MFD_CLOEXEC);
+  if (fd < 0) return false;
+  void* memory = ftruncate(fd, static_cast<off_t>(bytes)) == 0
+                     ? mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0)
+                     : MAP_FAILED;
+  if (memory == MAP_FAILED) {
+    close(fd);
+    return false;
+  }
+  const xcb_shm_seg_t segment = xcb_generate_id(x_->c);
+  // The connection closes the descriptor once it has sent it.
+  const ReplyPtr<xcb_generic_error_t> error(
+      xcb_request_check(x_->c, xcb_shm_attach_fd_checked(x_->c, segment, fd, 0)));
+  if (error) {
+    munmap(memory, bytes);
+    return false;
+  }
+  x_->segment = segment;
+  x_->memory = memory;
+  x_->bytes = bytes;
+  image_ = QImage(static_cast<uchar*>(memory), size.width(), size.height(), size.width() * 4,
+                  QImage::Format_ARGB32_Premultiplied);
+  image_.setDevicePixelRatio(ratio);
+  return true;
+}
+
+void X11FramePresenter::releaseImage() {
+  image_ = QImage();
+  if (!x_ || x_->memory == nullptr) return;
+  waitForServer();
+  xcb_shm_detach(x_->c, x_->segment);
+  xcb_flush(x_->c);
+  munmap(x_->memory, x_->bytes);
+  x_->memory = nullptr;
+  x_->bytes = 0;
+}
+
+}  // namespace ui::qt

@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2027 The carrots developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QRegion>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QObject;
+class QWidget;
+
+namespace ui::qt {
+
+// Puts the game's frames on its X11 window through shared memory, on a connection of its
+// own, past Qt's backing store. Qt makes sure the X server has read its shared image before
+// it paints there again, by a round trip at the start of every paint that overlaps the last
+// one: with bunnies walking that is every frame, and each time the game, Qt's event reader
+// and the server all wake for it. Here the question goes out with the frame it is about, the
+// server answers it in the same breath, and the answer waits unread on this connection until
+// the next frame looks for it, long after it came.
+//
+// Qt still paints what it paints itself (the first frame, the text box and tick boxes), and
+// whenever the server exposes the window, Qt repaints all of it, since its own picture of the
+// window does not hold the frames put here.
+class X11FramePresenter {
+ public:
+  // For the window on the X display `displayName`; the display is reached at the first frame.
+  X11FramePresenter(QByteArray displayName, QWidget& window);
+  ~X11FramePresenter();
+  X11FramePresenter(const X11FramePresenter&) = delete;
+  X11FramePresenter& operator=(const X11FramePresenter&) = delete;
+
+  // Draws what `paint` paints of `region` (the window's own pixels, cut to the window) into
+  // an image of the window's device pixels and puts that region of it on the screen. False
+  // when it cannot: the window is not shown, the display offers no shared memory by
+  // descriptor, the window's pixels are not 32-bit BGRX, or the display scale is not whole.
+  // The caller then has Qt repaint the region.
+  using Paint = std::function<void(QImage& frame, const QRegion& region)>;
+  bool present(const QRegion& region, const Paint& paint);
+  // How many frames went to the screen this way.
+  std::uint64_t presented() const { return presented_; }
+
+ private:
+  struct Connection;
+
+  bool connect();
+  bool fitImage(int ratio);
+  void waitForServer();
+  void releaseImage();
+
+  QByteArray displayName_;
+  QWidget& window_;
+  std::unique_ptr<Connection> x_;
+  bool failed_ = false;
+  QImage image_;  // on the shared memory, in device pixels
+  std::uint64_t presented_ = 0;
+  std::unique_ptr<QObject> exposeWatch_;
+};
+
+}  // namespace ui::qt
