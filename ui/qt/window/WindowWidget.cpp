@@ -273,7 +273,7 @@ void WindowWidget::updateGameArea(const QRegion& region) {
     for (const QRect& r : region) window += full_->toWindow(r);
   else
     window = fit_ ? fit_->toWindow(region) : region;
-  if (presenter_ && presenter_->present(window, [this](QImage& frame, const QRegion& area) {
+  if (presenter_ && presenter_->present(window, [this](QPainter& frame, const QRegion& area) {
         paintFrame(frame, area);
       }))
     return;
@@ -284,7 +284,7 @@ void WindowWidget::presentFramesOn(const QByteArray& displayName) {
   presenter_ = std::make_unique<X11FramePresenter>(displayName, *this);
 }
 
-void WindowWidget::paintFrame(QImage& frame, const QRegion& region) {
+void WindowWidget::paintFrame(QPainter& frame, const QRegion& region) {
   bool besideWidgets = true;
   for (const QObject* child : children())
     if (const auto* widget = qobject_cast<const QWidget*>(child);
@@ -297,9 +297,8 @@ void WindowWidget::paintFrame(QImage& frame, const QRegion& region) {
     return;
   }
   const DeviceGrid grid = preparedGrid();
-  QPainter painter(&frame);
-  paintInDevicePixels(painter);
-  for (const QRect& area : region) paintArea(painter, area, grid);
+  paintInDevicePixels(frame);
+  for (const QRect& area : region) paintArea(frame, area, grid);
 }
 
 void WindowWidget::toggleFullScreen() {

@@ -8,8 +8,10 @@
 #include <unistd.h>
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>  // answers taken without waiting
 
 #include <QEvent>
+#include <QPainter>
 #include <QSysInfo>
 #include <QWidget>
 #include <QWindow>
@@ -143,7 +145,9 @@ bool X11FramePresenter::present(const QRegion& region, const Paint& paint) {
   }
   const QRegion shown = region.intersected(window_.rect());
   if (shown.isEmpty()) return true;
-  paint(image_, shown);
+  painter_->save();
+  paint(*painter_, shown);
+  painter_->restore();
   const QRect image = image_.rect();
   for (const QRect& r : shown) {
     const QRect device = scaledCovering(r, ratio).intersected(image);
@@ -164,11 +168,17 @@ bool X11FramePresenter::present(const QRegion& region, const Paint& paint) {
 void X11FramePresenter::waitForServer() {
   if (!x_) return;
   if (x_->pending) {
-    std::free(xcb_get_input_focus_reply(x_->c, *x_->pending, nullptr));
+    // By now the answer has mostly come: taken without waiting, else waited for.
+    void* reply = nullptr;
+    xcb_generic_error_t* error = nullptr;
+    if (xcb_poll_for_reply(x_->c, x_->pending->sequence, &reply, &error) == 0)
+      reply = xcb_get_input_focus_reply(x_->c, *x_->pending, &error);
+    std::free(reply);
+    std::free(error);
     x_->pending.reset();
   }
-  // What else came (errors of requests to a window that went away) is of no use here.
-  while (xcb_generic_event_t* event = xcb_poll_for_event(x_->c)) std::free(event);
+  // What came before it (errors of requests to a window that went away) is of no use here.
+  while (xcb_generic_event_t* event = xcb_poll_for_queued_event(x_->c)) std::free(event);
 }
 
 bool X11FramePresenter::fitImage(int ratio) {
@@ -200,10 +210,12 @@ bool X11FramePresenter::fitImage(int ratio) {
   image_ = QImage(static_cast<uchar*>(memory), size.width(), size.height(), size.width() * 4,
                   QImage::Format_ARGB32_Premultiplied);
   image_.setDevicePixelRatio(ratio);
+  painter_ = std::make_unique<QPainter>(&image_);
   return true;
 }
 
 void X11FramePresenter::releaseImage() {
+  painter_.reset();
   image_ = QImage();
   if (!x_ || x_->memory == nullptr) return;
   waitForServer();

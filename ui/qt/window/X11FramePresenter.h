@@ -12,6 +12,7 @@
 #include <memory>
 
 class QObject;
+class QPainter;
 class QWidget;
 
 namespace ui::qt {
@@ -35,12 +36,12 @@ class X11FramePresenter {
   X11FramePresenter(const X11FramePresenter&) = delete;
   X11FramePresenter& operator=(const X11FramePresenter&) = delete;
 
-  // Draws what `paint` paints of `region` (the window's own pixels, cut to the window) into
-  // an image of the window's device pixels and puts that region of it on the screen. False
+  // Has `paint` paint `region` (the window's own pixels, cut to the window) with a painter on
+  // an image of the window's device pixels, and puts that region of it on the screen. False
   // when it cannot: the window is not shown, the display offers no shared memory by
   // descriptor, the window's pixels are not 32-bit BGRX, or the display scale is not whole.
   // The caller then has Qt repaint the region.
-  using Paint = std::function<void(QImage& frame, const QRegion& region)>;
+  using Paint = std::function<void(QPainter& frame, const QRegion& region)>;
   bool present(const QRegion& region, const Paint& paint);
   // How many frames went to the screen this way.
   std::uint64_t presented() const { return presented_; }
@@ -57,7 +58,8 @@ class X11FramePresenter {
   QWidget& window_;
   std::unique_ptr<Connection> x_;
   bool failed_ = false;
-  QImage image_;  // on the shared memory, in device pixels
+  QImage image_;                       // on the shared memory, in device pixels
+  std::unique_ptr<QPainter> painter_;  // open on the image from frame to frame
   std::uint64_t presented_ = 0;
   std::unique_ptr<QObject> exposeWatch_;
 };
