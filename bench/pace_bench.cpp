@@ -31,6 +31,7 @@
 #include "bench/XServerCpu.h"
 #include "ui/qt/sound/DesktopBell.h"
 #include "ui/qt/window/QtBackend.h"
+#include "ui/qt/window/WindowWidget.h"
 
 namespace {
 
@@ -190,6 +191,8 @@ int main(int argc, char** argv) {
   recording.watchTimers(form);
   PaintCounter paintCounter;
   qt.window()->installEventFilter(&paintCounter);
+  const auto& window = static_cast<const ui::qt::WindowWidget&>(*qt.window());
+  ui::qt::X11FramePresenter::Count presentedFrom;
 
   Load load;
   Summary summary;
@@ -260,6 +263,7 @@ int main(int argc, char** argv) {
     summary.beepsAtStart = recording.beeps();
     paintCounter.paints = 0;
     paintCounter.pixels = 0;
+    presentedFrom = window.framesPresented();
   });
   QTimer::singleShot(300 + kWarmUpMs + options.seconds * 1000, [&] {
     const std::int64_t measureTo = bench::monotonicNs();
@@ -267,8 +271,12 @@ int main(int argc, char** argv) {
     if (xServer) summary.xServerCpuSeconds = bench::processCpuSeconds(*xServer) - xServerCpuFrom;
     summary.seconds = static_cast<double>(measureTo - measureFrom) / 1e9;
     summary.beepsAtEnd = recording.beeps();
-    summary.paints = paintCounter.paints;
-    summary.paintedPixels = paintCounter.pixels;
+    // Frames put straight on the screen come without a paint event.
+    const auto presented = window.framesPresented();
+    summary.paints =
+        paintCounter.paints + static_cast<long>(presented.frames - presentedFrom.frames);
+    summary.paintedPixels =
+        paintCounter.pixels + static_cast<double>(presented.pixels - presentedFrom.pixels);
     summary.timers = log.figures(measureFrom, measureTo);
     summary.killWaits = log.waits(bench::TickLog::WaitKind::Kill, measureFrom, measureTo);
     summary.prompts = log.waits(bench::TickLog::WaitKind::Prompt, measureFrom, measureTo);

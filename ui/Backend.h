@@ -28,6 +28,12 @@ class Backend {
   virtual void timerEnabledChanged(TTimer& timer) = 0;
   // Part of the client area must be painted again when the window is next idle.
   virtual void invalidate(const Rect& area) = 0;
+  // The part of `bounds` that `control` draws on when it lies there, as far as the backend
+  // knows: a picture's fully transparent margins change nothing when it moves or shows.
+  virtual Rect drawnPart(const Control& control, const Rect& bounds) {
+    (void)control;
+    return bounds;
+  }
   // A windowed element (memo, tick box) changed what it shows or whether it is shown.
   virtual void windowedChanged(Control& control) = 0;
   // Extent of text drawn on one line; text is Windows-1252.

@@ -78,7 +78,9 @@ void Form::controlChanged(Control& control, const Rect& oldBounds) {
     backend().windowedChanged(control);
     return;
   }
-  backend().invalidate(oldBounds.united(control.bounds()));
+  backend().invalidate(backend()
+                           .drawnPart(control, oldBounds)
+                           .united(backend().drawnPart(control, control.bounds())));
 }
 
 }  // namespace ui

@@ -142,10 +142,10 @@ class PlayFrames : public ::testing::Test {
   // Lets the window paint what changed, as the event loop does during play.
   void paintFrame() {
     const int before = counter.paints;
-    const std::uint64_t presentedBefore = window().framesPresented();
+    const std::uint64_t presentedBefore = window().framesPresented().frames;
     QElapsedTimer clock;
     clock.start();
-    while (counter.paints == before && window().framesPresented() == presentedBefore &&
+    while (counter.paints == before && window().framesPresented().frames == presentedBefore &&
            clock.elapsed() < 2000)
       QGuiApplication::processEvents(QEventLoop::AllEvents, 5);
     settle();
@@ -232,7 +232,7 @@ class PlayFrames : public ::testing::Test {
   // lain over it and gone again, the window still shows the play as it is.
   void checkStraightFramesSurviveCovering() {
     if (!onX11()) return;
-    EXPECT_GT(window().framesPresented(), 10u);
+    EXPECT_GT(window().framesPresented().frames, 10u);
     QWidget cover;
     cover.setWindowFlag(Qt::X11BypassWindowManagerHint);
     cover.setGeometry(QRect(window().mapToGlobal(QPoint(300, 100)), QSize(500, 400)));

@@ -218,6 +218,19 @@ const PreparedPicture& PictureCache::picture(const std::string& name, bool trans
   return cache.emplace(name, prepare(name, transparent)).first->second;
 }
 
+std::optional<QRect> PictureCache::drawnPart(const std::string& name, bool transparent) const {
+  const auto& cache = transparent ? keyed_ : opaque_;
+  const auto found = cache.find(name);
+  if (found == cache.end()) return std::nullopt;
+  const PreparedPicture& picture = found->second;
+  if (picture.drawn.isEmpty()) return QRect();
+  // Where the element's corner falls between device pixels, its pixels may start up to one
+  // window pixel off the drawn part's.
+  return scaledCovering(picture.drawn, 1.0 / ratio_)
+      .adjusted(-1, -1, 1, 1)
+      .intersected(QRect(QPoint(), picture.size));
+}
+
 void PictureCache::prepareTogether(const std::vector<std::pair<std::string, bool>>& pictures) {
   std::vector<std::pair<const std::pair<std::string, bool>*, std::future<PreparedPicture>>> pending;
   for (const auto& wanted : pictures) {

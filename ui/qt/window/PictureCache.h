@@ -11,6 +11,7 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -44,6 +45,10 @@ class PictureCache {
   double ratio() const { return ratio_; }
   // The picture named by an image element; a transparent one leaves out its backdrop.
   const PreparedPicture& picture(const std::string& name, bool transparent);
+  // The part of a picture prepared for this ratio that is drawn, in window pixels from its
+  // corner, each edge a pixel further out than the device pixels need; nothing where it is
+  // not prepared yet.
+  std::optional<QRect> drawnPart(const std::string& name, bool transparent) const;
   // Prepares these pictures (name and transparency) where they are not yet, side by side on
   // the machine's cores: the first frame at a scale waits for every picture it shows.
   void prepareTogether(const std::vector<std::pair<std::string, bool>>& pictures);

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "ui/Form.h"
+#include "ui/Image.h"
 #include "ui/Timer.h"
 #include "ui/Windows1252.h"
 #include "ui/qt/placement/WindowPlacement.h"
@@ -226,10 +227,9 @@ void QtBackend::Impl::addDirty(QRect area) {
 void QtBackend::Impl::paintFrame() {
   sinceFrame.restart();
   if (!window || dirty.empty()) return;
-  QRegion region;
-  for (const QRect& r : dirty) region += r;
+  const std::vector<QRect> changed = std::move(dirty);
   dirty.clear();
-  window->updateGameArea(region);
+  window->updateGameArea(changed);
 }
 
 QtBackend::QtBackend(int& argc, char** argv)
@@ -322,6 +322,17 @@ void QtBackend::invalidate(const Rect& area) {
   if (changed.isEmpty()) return;
   impl_->addDirty(changed);
   if (!impl_->inWake) impl_->frameSoon();
+}
+
+Rect QtBackend::drawnPart(const Control& control, const Rect& bounds) {
+  if (control.kind() != Control::Kind::Image) return bounds;
+  const auto& image = static_cast<const TImage&>(control);
+  const std::optional<QRect> drawn =
+      impl_->pictures.drawnPart(image.picture(), image.Transparent());
+  if (!drawn) return bounds;
+  const QRect part = drawn->translated(bounds.left, bounds.top)
+                         .intersected(QRect(bounds.left, bounds.top, bounds.width, bounds.height));
+  return {part.x(), part.y(), part.width(), part.height()};
 }
 
 void QtBackend::windowedChanged(Control& control) {

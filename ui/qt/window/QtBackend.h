@@ -49,6 +49,7 @@ class QtBackend : public Backend {
 
   void timerEnabledChanged(TTimer& timer) override;
   void invalidate(const Rect& area) override;
+  Rect drawnPart(const Control& control, const Rect& bounds) override;
   void windowedChanged(Control& control) override;
   Size textExtent(const Font& font, const std::string& text) override;
   std::string inputBox(const std::string& caption, const std::string& prompt,

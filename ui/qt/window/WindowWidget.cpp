@@ -267,24 +267,34 @@ QRect WindowWidget::windowedPlace(const QRect& bounds) const {
   return fit_ ? fit_->toWindowExactly(bounds) : bounds;
 }
 
-void WindowWidget::updateGameArea(const QRegion& region) {
-  QRegion window;
-  if (full_)
-    for (const QRect& r : region) window += full_->toWindow(r);
-  else
-    window = fit_ ? fit_->toWindow(region) : region;
-  if (presenter_ && presenter_->present(window, [this](QPainter& frame, const QRegion& area) {
+void WindowWidget::updateGameArea(const std::vector<QRect>& changed) {
+  // Each rectangle less what those before it cover: a region would cut them all into bands
+  // where any two of them overlap in height, and each band is one more copy to the screen.
+  std::vector<QRect> parts;
+  QRegion covered;
+  for (const QRect& game : changed) {
+    const QRect window = full_ ? full_->toWindow(game) : fit_ ? fit_->toWindow(game) : game;
+    if (!covered.intersects(window))
+      parts.push_back(window);
+    else
+      for (const QRect& part : QRegion(window).subtracted(covered)) parts.push_back(part);
+    covered += window;
+  }
+  if (presenter_ &&
+      presenter_->present(parts, [this](QPainter& frame, const std::vector<QRect>& area) {
         paintFrame(frame, area);
       }))
     return;
-  update(window);
+  update(covered);
 }
 
 void WindowWidget::presentFramesOn(const QByteArray& displayName) {
   presenter_ = std::make_unique<X11FramePresenter>(displayName, *this);
 }
 
-void WindowWidget::paintFrame(QPainter& frame, const QRegion& region) {
+void WindowWidget::paintFrame(QPainter& frame, const std::vector<QRect>& parts) {
+  QRegion region;
+  for (const QRect& part : parts) region += part;
   bool besideWidgets = true;
   for (const QObject* child : children())
     if (const auto* widget = qobject_cast<const QWidget*>(child);
@@ -298,7 +308,7 @@ void WindowWidget::paintFrame(QPainter& frame, const QRegion& region) {
   }
   const DeviceGrid grid = preparedGrid();
   paintInDevicePixels(frame);
-  for (const QRect& area : region) paintArea(frame, area, grid);
+  for (const QRect& area : parts) paintArea(frame, area, grid);
 }
 
 void WindowWidget::toggleFullScreen() {

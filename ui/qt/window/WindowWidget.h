@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "ui/Form.h"
 #include "ui/qt/placement/DeviceGrid.h"
@@ -51,11 +52,13 @@ class WindowWidget : public QWidget {
   void setFitScale(double scale);
   // Repaints a region given in game pixels: straight onto the screen where frames can go
   // there, else through Qt.
-  void updateGameArea(const QRegion& region);
+  void updateGameArea(const std::vector<QRect>& changed);
   // From now on frames go straight to the window on this X display where it takes them.
   void presentFramesOn(const QByteArray& displayName);
-  // How many frames went straight to the screen.
-  std::uint64_t framesPresented() const { return presenter_ ? presenter_->presented() : 0; }
+  // The frames that went straight to the screen.
+  X11FramePresenter::Count framesPresented() const {
+    return presenter_ ? presenter_->presented() : X11FramePresenter::Count{};
+  }
   // Full screen on or off. The switch takes the window away for a moment: a running game is
   // not paused for that.
   void toggleFullScreen();
@@ -88,7 +91,7 @@ class WindowWidget : public QWidget {
   // The device grid of the next paint, with the pictures and labels prepared for it.
   DeviceGrid preparedGrid();
   // Paints a frame that goes straight to the screen: `region` of the window with `frame`.
-  void paintFrame(QPainter& frame, const QRegion& region);
+  void paintFrame(QPainter& frame, const std::vector<QRect>& parts);
   // Prepares the pictures of every shown image element at once, for the first frame at a scale.
   void prepareShownPictures();
   const QImage& labelImage(const TLabel& label, const QRect& device, const DeviceGrid& grid);

@@ -122,8 +122,8 @@ bool X11FramePresenter::connect() {
   return true;
 }
 
-bool X11FramePresenter::present(const QRegion& region, const Paint& paint) {
-  if (failed_ || region.isEmpty()) return false;
+bool X11FramePresenter::present(const std::vector<QRect>& parts, const Paint& paint) {
+  if (failed_ || parts.empty()) return false;
   const QWindow* handle = window_.windowHandle();
   if (!window_.isVisible() || handle == nullptr || !handle->isExposed()) return false;
   const double ratio = window_.devicePixelRatioF();
@@ -143,13 +143,18 @@ bool X11FramePresenter::present(const QRegion& region, const Paint& paint) {
     failed_ = true;
     return false;
   }
-  const QRegion shown = region.intersected(window_.rect());
-  if (shown.isEmpty()) return true;
+  std::vector<QRect> shown;
+  for (const QRect& part : parts)
+    if (const QRect inside = part.intersected(window_.rect()); !inside.isEmpty())
+      shown.push_back(inside);
+  if (shown.empty()) return true;
   painter_->save();
   paint(*painter_, shown);
   painter_->restore();
   const QRect image = image_.rect();
   for (const QRect& r : shown) {
+    presented_.pixels +=
+        static_cast<std::uint64_t>(r.width()) * static_cast<std::uint64_t>(r.height());
     const QRect device = scaledCovering(r, ratio).intersected(image);
     if (device.isEmpty()) continue;
     xcb_shm_put_image(
@@ -161,7 +166,7 @@ bool X11FramePresenter::present(const QRegion& region, const Paint& paint) {
   }
   x_->pending = xcb_get_input_focus(x_->c);
   xcb_flush(x_->c);
-  ++presented_;
+  ++presented_.frames;
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QObject;
 class QPainter;
@@ -36,15 +37,20 @@ class X11FramePresenter {
   X11FramePresenter(const X11FramePresenter&) = delete;
   X11FramePresenter& operator=(const X11FramePresenter&) = delete;
 
-  // Has `paint` paint `region` (the window's own pixels, cut to the window) with a painter on
-  // an image of the window's device pixels, and puts that region of it on the screen. False
+  // Has `paint` paint `parts` (rectangles of the window's own pixels that do not overlap, cut
+  // to the window) with a painter on an image of the window's device pixels, and puts them
+  // on the screen. False
   // when it cannot: the window is not shown, the display offers no shared memory by
   // descriptor, the window's pixels are not 32-bit BGRX, or the display scale is not whole.
   // The caller then has Qt repaint the region.
-  using Paint = std::function<void(QPainter& frame, const QRegion& region)>;
-  bool present(const QRegion& region, const Paint& paint);
-  // How many frames went to the screen this way.
-  std::uint64_t presented() const { return presented_; }
+  using Paint = std::function<void(QPainter& frame, const std::vector<QRect>& parts)>;
+  bool present(const std::vector<QRect>& parts, const Paint& paint);
+  // The frames that went to the screen this way, and the window pixels they covered.
+  struct Count {
+    std::uint64_t frames = 0;
+    std::uint64_t pixels = 0;
+  };
+  const Count& presented() const { return presented_; }
 
  private:
   struct Connection;
@@ -60,7 +66,7 @@ class X11FramePresenter {
   bool failed_ = false;
   QImage image_;                       // on the shared memory, in device pixels
   std::unique_ptr<QPainter> painter_;  // open on the image from frame to frame
-  std::uint64_t presented_ = 0;
+  Count presented_;
   std::unique_ptr<QObject> exposeWatch_;
 };
 
