@@ -212,8 +212,8 @@ bool X11FramePresenter::fitImage(int ratio) {
   x_->segment = segment;
   x_->memory = memory;
   x_->bytes = bytes;
-  image_ = QImage(static_cast<uchar*>(memory), size.width(), size.height(), size.width() * 4,
-                  QImage::Format_ARGB32_Premultiplied);
+  image_ = QImage(static_cast<uchar*>(memory), size.width(), size.height(),
+                  static_cast<qsizetype>(size.width()) * 4, QImage::Format_ARGB32_Premultiplied);
   image_.setDevicePixelRatio(ratio);
   painter_ = std::make_unique<QPainter>(&image_);
   return true;
