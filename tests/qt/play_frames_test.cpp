@@ -155,6 +155,8 @@ class PlayFrames : public ::testing::Test {
   // store holds.
   QImage keptPixels() const {
     if (!onX11()) return backingStorePixels();
+    // The frames go to the server on a connection of their own, the grab on Qt's.
+    window().waitUntilFramesShown();
     QGuiApplication::sync();
     return screenPixels();
   }

@@ -55,6 +55,10 @@ class WindowWidget : public QWidget {
   void updateGameArea(const std::vector<QRect>& changed);
   // From now on frames go straight to the window on this X display where it takes them.
   void presentFramesOn(const QByteArray& displayName);
+  // Returns once the frames that went straight to the screen are there.
+  void waitUntilFramesShown() {
+    if (presenter_) presenter_->waitUntilShown();
+  }
   // The frames that went straight to the screen.
   X11FramePresenter::Count framesPresented() const {
     return presenter_ ? presenter_->presented() : X11FramePresenter::Count{};

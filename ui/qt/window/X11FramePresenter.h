@@ -45,6 +45,9 @@ class X11FramePresenter {
   // The caller then has Qt repaint the region.
   using Paint = std::function<void(QPainter& frame, const std::vector<QRect>& parts)>;
   bool present(const std::vector<QRect>& parts, const Paint& paint);
+  // Returns once the server has put the last frame on the screen: what another connection
+  // asks of the server after that sees it.
+  void waitUntilShown() { waitForServer(); }
   // The frames that went to the screen this way, and the window pixels they covered.
   struct Count {
     std::uint64_t frames = 0;
