@@ -280,10 +280,8 @@ void WindowWidget::updateGameArea(const std::vector<QRect>& changed) {
       for (const QRect& part : QRegion(window).subtracted(covered)) parts.push_back(part);
     covered += window;
   }
-  if (presenter_ &&
-      presenter_->present(parts, [this](QPainter& frame, const std::vector<QRect>& area) {
-        paintFrame(frame, area);
-      }))
+  if (presenter_ && presenter_->present(parts, [this](QPainter& frame, const QRect& part,
+                                                      QPoint at) { paintFrame(frame, part, at); }))
     return;
   update(covered);
 }
@@ -292,23 +290,22 @@ void WindowWidget::presentFramesOn(const QByteArray& displayName) {
   presenter_ = std::make_unique<X11FramePresenter>(displayName, *this);
 }
 
-void WindowWidget::paintFrame(QPainter& frame, const std::vector<QRect>& parts) {
-  QRegion region;
-  for (const QRect& part : parts) region += part;
+void WindowWidget::paintFrame(QPainter& frame, const QRect& part, QPoint at) {
   bool besideWidgets = true;
   for (const QObject* child : children())
     if (const auto* widget = qobject_cast<const QWidget*>(child);
-        widget != nullptr && widget->isVisible() && region.intersects(widget->geometry()))
+        widget != nullptr && widget->isVisible() && part.intersects(widget->geometry()))
       besideWidgets = false;
-  // Where the picture is scaled, or a text box or tick box lies in the region, Qt draws it
-  // all as it would on the window; it places the region's corner at the point given.
+  // Where the picture is scaled, or a text box or tick box lies in the part, Qt draws it as
+  // it would on the window.
   if (full_ || fit_ || !besideWidgets) {
-    render(&frame, region.boundingRect().topLeft(), region, QWidget::DrawChildren);
+    render(&frame, at, QRegion(part), QWidget::DrawChildren);
     return;
   }
   const DeviceGrid grid = preparedGrid();
   paintInDevicePixels(frame);
-  for (const QRect& area : parts) paintArea(frame, area, grid);
+  frame.translate(QPointF(at - part.topLeft()) * grid.ratio());
+  paintArea(frame, part, grid);
 }
 
 void WindowWidget::toggleFullScreen() {

@@ -94,8 +94,8 @@ class WindowWidget : public QWidget {
   void paintArea(QPainter& painter, const QRect& area, const DeviceGrid& grid);
   // The device grid of the next paint, with the pictures and labels prepared for it.
   DeviceGrid preparedGrid();
-  // Paints a frame that goes straight to the screen: `region` of the window with `frame`.
-  void paintFrame(QPainter& frame, const std::vector<QRect>& parts);
+  // Paints a part of a frame that goes straight to the screen with `frame`, its corner at `at`.
+  void paintFrame(QPainter& frame, const QRect& part, QPoint at);
   // Prepares the pictures of every shown image element at once, for the first frame at a scale.
   void prepareShownPictures();
   const QImage& labelImage(const TLabel& label, const QRect& device, const DeviceGrid& grid);

@@ -15,11 +15,10 @@
 #include <QSysInfo>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
-
-#include "ui/qt/placement/DeviceGrid.h"
 
 namespace ui::qt {
 namespace {
@@ -143,24 +142,36 @@ bool X11FramePresenter::present(const std::vector<QRect>& parts, const Paint& pa
     failed_ = true;
     return false;
   }
+  const int scale = static_cast<int>(ratio);
+  // A part taller than half the image is laid in bands (a defender's jump between lanes is
+  // most of the window's height), the tallest first, so that the rows fill up.
+  const int bandRows = std::max(1, image_.height() / 2 / scale);
   std::vector<QRect> shown;
-  for (const QRect& part : parts)
-    if (const QRect inside = part.intersected(window_.rect()); !inside.isEmpty())
-      shown.push_back(inside);
+  for (const QRect& part : parts) {
+    const QRect inside = part.intersected(window_.rect());
+    for (int top = inside.top(); top <= inside.bottom(); top += bandRows)
+      shown.emplace_back(inside.left(), top, inside.width(),
+                         std::min(bandRows, inside.bottom() + 1 - top));
+  }
   if (shown.empty()) return true;
-  painter_->save();
-  paint(*painter_, shown);
-  painter_->restore();
+  std::stable_sort(shown.begin(), shown.end(),
+                   [](const QRect& a, const QRect& b) { return a.height() > b.height(); });
+  const std::optional<std::vector<QPoint>> places = placesInImage(shown, scale);
+  if (!places) return false;
   const QRect image = image_.rect();
-  for (const QRect& r : shown) {
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const QRect& part = shown[i];
+    const QPoint place = (*places)[i];
+    painter_->save();
+    paint(*painter_, part, place / scale);
+    painter_->restore();
     presented_.pixels +=
-        static_cast<std::uint64_t>(r.width()) * static_cast<std::uint64_t>(r.height());
-    const QRect device = scaledCovering(r, ratio).intersected(image);
-    if (device.isEmpty()) continue;
+        static_cast<std::uint64_t>(part.width()) * static_cast<std::uint64_t>(part.height());
+    const QRect device(part.topLeft() * scale, part.size() * scale);
     xcb_shm_put_image(
         x_->c, x_->window, x_->gc, static_cast<std::uint16_t>(image.width()),
-        static_cast<std::uint16_t>(image.height()), static_cast<std::uint16_t>(device.x()),
-        static_cast<std::uint16_t>(device.y()), static_cast<std::uint16_t>(device.width()),
+        static_cast<std::uint16_t>(image.height()), static_cast<std::uint16_t>(place.x()),
+        static_cast<std::uint16_t>(place.y()), static_cast<std::uint16_t>(device.width()),
         static_cast<std::uint16_t>(device.height()), static_cast<std::int16_t>(device.x()),
         static_cast<std::int16_t>(device.y()), 24, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, x_->segment, 0);
   }
@@ -168,6 +179,28 @@ bool X11FramePresenter::present(const std::vector<QRect>& parts, const Paint& pa
   xcb_flush(x_->c);
   ++presented_.frames;
   return true;
+}
+
+// Rows from the top left, each part where the last one ended or below the row before; every
+// place a whole number of window pixels, since the parts' device pixels are.
+std::optional<std::vector<QPoint>> X11FramePresenter::placesInImage(const std::vector<QRect>& parts,
+                                                                    int scale) const {
+  std::vector<QPoint> places;
+  QPoint next;
+  int rowHeight = 0;
+  for (const QRect& part : parts) {
+    const QSize size = part.size() * scale;
+    if (next.x() + size.width() > image_.width()) {
+      next = QPoint(0, next.y() + rowHeight);
+      rowHeight = 0;
+    }
+    if (next.x() + size.width() > image_.width() || next.y() + size.height() > image_.height())
+      return std::nullopt;
+    places.push_back(next);
+    next.rx() += size.width();
+    rowHeight = std::max(rowHeight, size.height());
+  }
+  return places;
 }
 
 void X11FramePresenter::waitForServer() {
@@ -187,7 +220,7 @@ void X11FramePresenter::waitForServer() {
 }
 
 bool X11FramePresenter::fitImage(int ratio) {
-  const QSize size = window_.size() * ratio;
+  const QSize size(window_.width() * ratio, (window_.height() * ratio + 1) / 2);
   if (image_.size() == size && !image_.isNull()) return true;
   releaseImage();
   if (size.isEmpty() || size.width() > 0x7fff || size.height() > 0x7fff) return false;

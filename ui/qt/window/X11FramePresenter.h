@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QObject;
@@ -37,13 +38,14 @@ class X11FramePresenter {
   X11FramePresenter(const X11FramePresenter&) = delete;
   X11FramePresenter& operator=(const X11FramePresenter&) = delete;
 
-  // Has `paint` paint `parts` (rectangles of the window's own pixels that do not overlap, cut
-  // to the window) with a painter on an image of the window's device pixels, and puts them
-  // on the screen. False
-  // when it cannot: the window is not shown, the display offers no shared memory by
-  // descriptor, the window's pixels are not 32-bit BGRX, or the display scale is not whole.
-  // The caller then has Qt repaint the region.
-  using Paint = std::function<void(QPainter& frame, const std::vector<QRect>& parts)>;
+  // Has `paint` paint each of `parts` (rectangles of the window's own pixels that do not
+  // overlap, cut to the window) with a painter on an image on the shared memory, its corner
+  // at `at` (in the image's window pixels), where the image has room for it, and puts them on
+  // the screen. False when it
+  // cannot: the window is not shown, the display offers no shared memory by descriptor, the
+  // window's pixels are not 32-bit BGRX, the display scale is not whole, or the parts are more
+  // than the image holds. The caller then has Qt repaint them.
+  using Paint = std::function<void(QPainter& frame, const QRect& part, QPoint at)>;
   bool present(const std::vector<QRect>& parts, const Paint& paint);
   // Returns once the server has put the last frame on the screen: what another connection
   // asks of the server after that sees it.
@@ -60,6 +62,8 @@ class X11FramePresenter {
 
   bool connect();
   bool fitImage(int ratio);
+  std::optional<std::vector<QPoint>> placesInImage(const std::vector<QRect>& parts,
+                                                   int scale) const;
   void waitForServer();
   void releaseImage();
 
@@ -67,7 +71,9 @@ class X11FramePresenter {
   QWidget& window_;
   std::unique_ptr<Connection> x_;
   bool failed_ = false;
-  QImage image_;                       // on the shared memory, in device pixels
+  // On the shared memory, in device pixels: the window's width and half its height, where
+  // the parts of a frame are laid in rows. A frame of play changes a fifth of the window.
+  QImage image_;
   std::unique_ptr<QPainter> painter_;  // open on the image from frame to frame
   Count presented_;
   std::unique_ptr<QObject> exposeWatch_;
