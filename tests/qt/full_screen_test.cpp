@@ -9,10 +9,10 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFile>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
@@ -39,11 +39,12 @@ double displayScale() {
 }
 
 // The offscreen platform's screen is given by a file of its own, made before Qt starts:
-// 1920 x 1080 window pixels at any display scale.
+// 1920 x 1080 window pixels at any display scale. One file per process, since the runs at
+// each scale go side by side and each wants its own size; it goes when the program ends.
 bool useLargeScreen() {
-  const QString path = QDir::temp().filePath("carrots-full-screen-test-screen.json");
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  static QTemporaryFile file(QDir::temp().filePath("carrots-full-screen-test-XXXXXX.json"));
+  if (!file.open()) return false;
+  const QString path = file.fileName();
   const int width = static_cast<int>(1920 * displayScale());
   const int height = static_cast<int>(1080 * displayScale());
   file.write(QStringLiteral(R"({"windowFrameMargins": false, "screens": [{"name": "large",
@@ -52,7 +53,7 @@ bool useLargeScreen() {
                  .arg(width)
                  .arg(height)
                  .toUtf8());
-  file.close();
+  if (!file.flush()) return false;
   setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toLocal8Bit().constData(), 1);
   return true;
 }
