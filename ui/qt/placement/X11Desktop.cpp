@@ -12,24 +12,14 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
 
+#include "ui/qt/XcbReply.h"
+
 namespace ui::qt {
-namespace {
-
-template <typename T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
-template <typename T>
-Reply<T> reply(T* raw) {
-  return Reply<T>(raw, &std::free);
-}
-
-}  // namespace
 
 // One connection and the few requests the desktop is read with.
 class X11Connection {
@@ -49,7 +39,7 @@ class X11Connection {
   }
 
   xcb_atom_t atom(std::string_view name) const {
-    auto answer = reply(xcb_intern_atom_reply(
+    auto answer = xcbOwned(xcb_intern_atom_reply(
         connection_,
         xcb_intern_atom(connection_, 1, static_cast<std::uint16_t>(name.size()), name.data()),
         nullptr));
@@ -59,7 +49,7 @@ class X11Connection {
   // A property's 32-bit values; empty when the property is missing or of another type.
   std::vector<std::uint32_t> cardinals(xcb_window_t window, xcb_atom_t property,
                                        xcb_atom_t type = XCB_ATOM_CARDINAL) const {
-    auto answer = reply(xcb_get_property_reply(
+    auto answer = xcbOwned(xcb_get_property_reply(
         connection_, xcb_get_property(connection_, 0, window, property, type, 0, 1024), nullptr));
     if (!answer || answer->format != 32 || answer->type != type) return {};
     std::vector<std::uint32_t> values(
@@ -69,7 +59,7 @@ class X11Connection {
   }
 
   QByteArray text(xcb_window_t window, xcb_atom_t property) const {
-    auto answer = reply(xcb_get_property_reply(
+    auto answer = xcbOwned(xcb_get_property_reply(
         connection_,
         xcb_get_property(connection_, 0, window, property, XCB_ATOM_STRING, 0, 1 << 20), nullptr));
     if (!answer || answer->format != 8) return {};
@@ -92,12 +82,12 @@ constexpr double kBaseDpi = 96.0;  // the dots per inch at which Qt draws one pi
 // The monitor holding `corner`, else the primary one, else the whole screen.
 QRect monitorAt(const X11Connection& x, const xcb_screen_t& screen, QPoint corner) {
   const QRect whole(0, 0, screen.width_in_pixels, screen.height_in_pixels);
-  auto version = reply(
+  auto version = xcbOwned(
       xcb_randr_query_version_reply(x.get(), xcb_randr_query_version(x.get(), 1, 5), nullptr));
   if (!version || version->major_version < 1 ||
       (version->major_version == 1 && version->minor_version < 5))
     return whole;
-  auto monitors = reply(xcb_randr_get_monitors_reply(
+  auto monitors = xcbOwned(xcb_randr_get_monitors_reply(
       x.get(), xcb_randr_get_monitors(x.get(), screen.root, 1), nullptr));
   if (!monitors) return whole;
   std::optional<QRect> primary;
@@ -167,7 +157,7 @@ std::optional<QMargins> askFrameExtents(const X11Connection& x, const xcb_screen
   waited.start();
   pollfd input{xcb_get_file_descriptor(x.get()), POLLIN, 0};
   while (!frame && waited.elapsed() < kFrameAnswerLimitMs) {
-    auto event = reply(xcb_poll_for_event(x.get()));
+    auto event = xcbOwned(xcb_poll_for_event(x.get()));
     if (!event) {
       if (xcb_connection_has_error(x.get()) != 0) break;
       poll(&input, 1, static_cast<int>(kFrameAnswerLimitMs - waited.elapsed()));

@@ -10,34 +10,19 @@
 #include <memory>
 #include <string>
 
+#include "ui/qt/XcbReply.h"
+
 namespace ui::qt {
 namespace {
 
 // The settings property is small; this is only a bound against a broken manager.
 constexpr std::uint32_t kMaxPropertyWords = 64 * 1024;
 
-struct FreeReply {
-  void operator()(void* reply) const { std::free(reply); }
-};
-template <typename Reply>
-using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
-
-// Waits for a reply. An error that comes instead is dropped here: otherwise it would wait
-// in the connection's event queue, unread, for as long as the game runs.
-template <typename Reply, typename Cookie>
-ReplyPtr<Reply> reply(xcb_connection_t* connection, Cookie cookie,
-                      Reply* (*wait)(xcb_connection_t*, Cookie, xcb_generic_error_t**)) {
-  xcb_generic_error_t* error = nullptr;
-  ReplyPtr<Reply> answer(wait(connection, cookie, &error));
-  std::free(error);
-  return answer;
-}
-
 xcb_atom_t atom(xcb_connection_t* connection, const std::string& name) {
-  const auto answer =
-      reply(connection,
-            xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.c_str()),
-            &xcb_intern_atom_reply);
+  const auto answer = xcbReply(
+      connection,
+      xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.c_str()),
+      &xcb_intern_atom_reply);
   return answer ? answer->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
@@ -69,11 +54,11 @@ bool DesktopSoundSettings::connect() {
 
 SoundSettings DesktopSoundSettings::read() {
   if (!connect()) return {};
-  const auto owner = reply(connection_, xcb_get_selection_owner(connection_, selection_),
-                           &xcb_get_selection_owner_reply);
+  const auto owner = xcbReply(connection_, xcb_get_selection_owner(connection_, selection_),
+                              &xcb_get_selection_owner_reply);
   if (!owner || owner->owner == XCB_WINDOW_NONE) return {};
   // The owner may vanish before this: the reply is then an error, and the defaults stand.
-  const auto property = reply(
+  const auto property = xcbReply(
       connection_,
       xcb_get_property(connection_, 0, owner->owner, property_, property_, 0, kMaxPropertyWords),
       &xcb_get_property_reply);

@@ -20,15 +20,10 @@
 #include <cstdlib>
 #include <optional>
 
+#include "ui/qt/XcbReply.h"
+
 namespace ui::qt {
 namespace {
-
-template <class Reply>
-struct FreeReply {
-  void operator()(Reply* reply) const { std::free(reply); }
-};
-template <class Reply>
-using ReplyPtr = std::unique_ptr<Reply, FreeReply<Reply>>;
 
 // Whether the window's pixels are laid out as Qt's 32-bit images are on this machine: blue,
 // green, red and a spare byte, so that the frame's image can be put as it is.
@@ -37,10 +32,9 @@ bool pixelsAsQtImages(xcb_connection_t* c, xcb_window_t window) {
   if (QSysInfo::ByteOrder != QSysInfo::LittleEndian ||
       setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST)
     return false;
-  const ReplyPtr<xcb_get_window_attributes_reply_t> attributes(
-      xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr));
-  const ReplyPtr<xcb_get_geometry_reply_t> geometry(
-      xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
+  const auto attributes =
+      xcbReply(c, xcb_get_window_attributes(c, window), &xcb_get_window_attributes_reply);
+  const auto geometry = xcbReply(c, xcb_get_geometry(c, window), &xcb_get_geometry_reply);
   if (!attributes || !geometry || geometry->depth != 24) return false;
   bool thirtyTwoBits = false;
   for (auto f = xcb_setup_pixmap_formats_iterator(setup); f.rem > 0; xcb_format_next(&f))
@@ -59,8 +53,7 @@ bool pixelsAsQtImages(xcb_connection_t* c, xcb_window_t window) {
 bool sharesMemoryByDescriptor(xcb_connection_t* c) {
   const xcb_query_extension_reply_t* shm = xcb_get_extension_data(c, &xcb_shm_id);
   if (shm == nullptr || shm->present == 0) return false;
-  const ReplyPtr<xcb_shm_query_version_reply_t> version(
-      xcb_shm_query_version_reply(c, xcb_shm_query_version(c), nullptr));
+  const auto version = xcbReply(c, xcb_shm_query_version(c), &xcb_shm_query_version_reply);
   return version && (version->major_version > 1 ||
                      (version->major_version == 1 && version->minor_version >= 2));
 }
@@ -236,8 +229,8 @@ bool X11FramePresenter::fitImage(int ratio) {
   }
   const xcb_shm_seg_t segment = xcb_generate_id(x_->c);
   // The connection closes the descriptor once it has sent it.
-  const ReplyPtr<xcb_generic_error_t> error(
-      xcb_request_check(x_->c, xcb_shm_attach_fd_checked(x_->c, segment, fd, 0)));
+  const auto error =
+      xcbOwned(xcb_request_check(x_->c, xcb_shm_attach_fd_checked(x_->c, segment, fd, 0)));
   if (error) {
     munmap(memory, bytes);
     return false;
