@@ -280,8 +280,11 @@ void WindowWidget::updateGameArea(const std::vector<QRect>& changed) {
       for (const QRect& part : QRegion(window).subtracted(covered)) parts.push_back(part);
     covered += window;
   }
-  if (presenter_ && presenter_->present(parts, [this](QPainter& frame, const QRect& part,
-                                                      QPoint at) { paintFrame(frame, part, at); }))
+  if (presenter_ &&
+      presenter_->present(parts,
+                          [this](QPainter& frame, const std::vector<X11FramePresenter::Placed>& p) {
+                            paintFrame(frame, p);
+                          }))
     return;
   update(covered);
 }
@@ -290,22 +293,32 @@ void WindowWidget::presentFramesOn(const QByteArray& displayName) {
   presenter_ = std::make_unique<X11FramePresenter>(displayName, *this);
 }
 
-void WindowWidget::paintFrame(QPainter& frame, const QRect& part, QPoint at) {
-  bool besideWidgets = true;
+void WindowWidget::paintFrame(QPainter& frame,
+                              const std::vector<X11FramePresenter::Placed>& parts) {
+  std::vector<QRect> widgets;
   for (const QObject* child : children())
     if (const auto* widget = qobject_cast<const QWidget*>(child);
-        widget != nullptr && widget->isVisible() && part.intersects(widget->geometry()))
-      besideWidgets = false;
-  // Where the picture is scaled, or a text box or tick box lies in the part, Qt draws it as
-  // it would on the window.
-  if (full_ || fit_ || !besideWidgets) {
-    render(&frame, at, QRegion(part), QWidget::DrawChildren);
-    return;
-  }
+        widget != nullptr && widget->isVisible())
+      widgets.push_back(widget->geometry());
   const DeviceGrid grid = preparedGrid();
+  const QTransform asGiven = frame.worldTransform();
   paintInDevicePixels(frame);
-  frame.translate(QPointF(at - part.topLeft()) * grid.ratio());
-  paintArea(frame, part, grid);
+  const QTransform inDevicePixels = frame.worldTransform();
+  for (const X11FramePresenter::Placed& placed : parts) {
+    const QRect& part = placed.part;
+    // Where the picture is scaled, or a text box or tick box lies in the part, Qt draws it as
+    // it would on the window.
+    const bool nearWidget = std::any_of(widgets.begin(), widgets.end(),
+                                        [&part](const QRect& w) { return w.intersects(part); });
+    if (full_ || fit_ || nearWidget) {
+      frame.setWorldTransform(asGiven);
+      render(&frame, placed.at, QRegion(part), QWidget::DrawChildren);
+      continue;
+    }
+    frame.setWorldTransform(inDevicePixels);
+    frame.translate(QPointF(placed.at - part.topLeft()) * grid.ratio());
+    paintArea(frame, part, grid);
+  }
 }
 
 void WindowWidget::toggleFullScreen() {

@@ -94,8 +94,9 @@ class WindowWidget : public QWidget {
   void paintArea(QPainter& painter, const QRect& area, const DeviceGrid& grid);
   // The device grid of the next paint, with the pictures and labels prepared for it.
   DeviceGrid preparedGrid();
-  // Paints a part of a frame that goes straight to the screen with `frame`, its corner at `at`.
-  void paintFrame(QPainter& frame, const QRect& part, QPoint at);
+  // Paints the parts of a frame that goes straight to the screen with `frame`, each where it
+  // is placed.
+  void paintFrame(QPainter& frame, const std::vector<X11FramePresenter::Placed>& parts);
   // Prepares the pictures of every shown image element at once, for the first frame at a scale.
   void prepareShownPictures();
   const QImage& labelImage(const TLabel& label, const QRect& device, const DeviceGrid& grid);

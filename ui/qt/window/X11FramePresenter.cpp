@@ -151,13 +151,16 @@ bool X11FramePresenter::present(const std::vector<QRect>& parts, const Paint& pa
                    [](const QRect& a, const QRect& b) { return a.height() > b.height(); });
   const std::optional<std::vector<QPoint>> places = placesInImage(shown, scale);
   if (!places) return false;
+  std::vector<Placed> placed;
+  placed.reserve(shown.size());
+  for (std::size_t i = 0; i < shown.size(); ++i) placed.push_back({shown[i], (*places)[i] / scale});
+  painter_->save();
+  paint(*painter_, placed);
+  painter_->restore();
   const QRect image = image_.rect();
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const QRect& part = shown[i];
     const QPoint place = (*places)[i];
-    painter_->save();
-    paint(*painter_, part, place / scale);
-    painter_->restore();
     presented_.pixels +=
         static_cast<std::uint64_t>(part.width()) * static_cast<std::uint64_t>(part.height());
     const QRect device(part.topLeft() * scale, part.size() * scale);

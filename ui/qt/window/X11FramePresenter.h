@@ -38,14 +38,19 @@ class X11FramePresenter {
   X11FramePresenter(const X11FramePresenter&) = delete;
   X11FramePresenter& operator=(const X11FramePresenter&) = delete;
 
-  // Has `paint` paint each of `parts` (rectangles of the window's own pixels that do not
-  // overlap, cut to the window) with a painter on an image on the shared memory, its corner
-  // at `at` (in the image's window pixels), where the image has room for it, and puts them on
-  // the screen. False when it
-  // cannot: the window is not shown, the display offers no shared memory by descriptor, the
-  // window's pixels are not 32-bit BGRX, the display scale is not whole, or the parts are more
-  // than the image holds. The caller then has Qt repaint them.
-  using Paint = std::function<void(QPainter& frame, const QRect& part, QPoint at)>;
+  // A rectangle of the window's own pixels and where its corner lies in the image, in the
+  // image's window pixels.
+  struct Placed {
+    QRect part;
+    QPoint at;
+  };
+  // Lays `parts` (rectangles of the window's own pixels that do not overlap) out on an image
+  // on the shared memory where it has room, has `paint` paint them there with a painter on it,
+  // and puts them on the screen. False when it cannot: the window is not shown, the display
+  // offers no shared memory by descriptor, the window's pixels are not 32-bit BGRX, the
+  // display scale is not whole, or the parts are more than the image holds. The caller then
+  // has Qt repaint them.
+  using Paint = std::function<void(QPainter& frame, const std::vector<Placed>& parts)>;
   bool present(const std::vector<QRect>& parts, const Paint& paint);
   // Returns once the server has put the last frame on the screen: what another connection
   // asks of the server after that sees it.
