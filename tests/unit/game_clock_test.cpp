@@ -19,11 +19,12 @@ using ui::qt::GameClock;
 constexpr GameClock::Nanoseconds kMs = 1'000'000;
 
 // What a timer's handler does when it fires: enables or disables another timer, or runs a
-// nested event loop that wakes the clock at a later moment.
+// nested event loop that wakes the clock at a later moment or in which a click at a later
+// moment enables another timer.
 struct Action {
-  enum Kind { Enable, Disable, NestedWake } kind;
+  enum Kind { Enable, Disable, NestedWake, NestedClick } kind;
   std::string timer;
-  double at = 0;  // for NestedWake, ms
+  double at = 0;  // for NestedWake and NestedClick, ms
 };
 
 // One step of a case, outside any handler: a timer enabled or disabled at a moment, or a
@@ -76,6 +77,11 @@ class ClockRun {
         if (a.kind == Action::Enable) clock_.enable(id(a.timer), 10 * kMs, now);
         if (a.kind == Action::Disable) clock_.disable(id(a.timer));
         if (a.kind == Action::NestedWake) wake(a.at);
+        if (a.kind == Action::NestedClick) {
+          clock_.nestedLoopStarts();
+          clock_.enable(id(a.timer), 10 * kMs, static_cast<GameClock::Nanoseconds>(a.at * kMs));
+          clock_.nestedLoopEnds();
+        }
       }
     });
   }
@@ -234,6 +240,12 @@ const Case kCases[] = {
      {{"shot", {{Action::NestedWake, "", 12}}}, {"tick", {{Action::Enable, "bunny"}}}},
      {"shot@10", "tick@12"},
      20},
+    {"AClickInAHandlersNestedLoopStartsItsTimerAsAClickOutsideDoes",
+     true,
+     {{Step::Enable, 0, "tick"}, {Step::Wake, 10, ""}, {Step::Wake, 20, ""}, {Step::Wake, 30, ""}},
+     {{"tick", {{Action::NestedClick, "shot", 18.8}}}},
+     {"tick@10", "tick@20", "tick@30", "shot@30"},
+     40},
 };
 
 class GameClockRules : public ::testing::TestWithParam<Case> {};

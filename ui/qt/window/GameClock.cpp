@@ -36,8 +36,8 @@ std::optional<GameClock::Nanoseconds> GameClock::nextDue() const {
 }
 
 GameClock::Nanoseconds GameClock::firstDue(Nanoseconds interval, Nanoseconds now) const {
-  if (!firingFor_.empty() && firingFor_.back() + interval > now)
-    return firingFor_.back() + interval;
+  if (!firingFor_.empty() && firingFor_.back() && *firingFor_.back() + interval > now)
+    return *firingFor_.back() + interval;
   const Nanoseconds notBefore = now + interval;
   if (!grid_) return notBefore;
   const Timer* beat = nullptr;
@@ -82,7 +82,7 @@ void GameClock::wake(Nanoseconds now, const std::function<void(TimerId)>& fire) 
           same->firing = false;
       }
     };
-    firingFor_.push_back(firedFor);
+    firingFor_.emplace_back(firedFor);
     const Firing firing{*this, id, run};
     fire(id);  // may enable, disable or nest a wake-up: `next` may be gone
   }

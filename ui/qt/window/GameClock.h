@@ -29,7 +29,9 @@ namespace ui::qt {
 // A handler may run a nested event loop (a kill's wait, a modal box); the wake-ups inside it
 // fire every timer due there except the ones whose handlers are still running further out,
 // which skip that moment and move on, as the timers of the event loop itself behave. The
-// outer wake-up then goes on with what is still due at its own moment.
+// outer wake-up then goes on with what is still due at its own moment. What such a loop
+// handles besides the clock's wake-ups (a click) is not the outer handler's doing: a timer it
+// enables starts as one enabled outside any handler, never sooner than one interval on.
 class GameClock {
  public:
   using Nanoseconds = std::int64_t;
@@ -47,6 +49,9 @@ class GameClock {
   std::optional<Nanoseconds> nextDue() const;
   // Fires every timer due at `now` once, in the order above.
   void wake(Nanoseconds now, const std::function<void(TimerId)>& fire);
+  // A handler's nested event loop starts and ends.
+  void nestedLoopStarts() { firingFor_.emplace_back(std::nullopt); }
+  void nestedLoopEnds() { firingFor_.pop_back(); }
 
  private:
   struct Timer {
@@ -62,8 +67,8 @@ class GameClock {
   Nanoseconds firstDue(Nanoseconds interval, Nanoseconds now) const;
 
   std::vector<Timer> timers_;
-  // The due times of the handlers running now, innermost last.
-  std::vector<Nanoseconds> firingFor_;
+  // The due times of the handlers running now, innermost last; none for a nested loop.
+  std::vector<std::optional<Nanoseconds>> firingFor_;
   std::uint64_t nextOrder_ = 0;
   bool grid_ = true;
 };

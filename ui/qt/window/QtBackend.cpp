@@ -141,10 +141,14 @@ class QtBackend::Impl::NestedLoop {
  public:
   explicit NestedLoop(Impl& impl) : impl_(impl), outerInWake_(impl.inWake) {
     impl_.inWake = false;
+    impl_.gameClock.nestedLoopStarts();
     impl_.armClock();
     impl_.frameSoon();
   }
-  ~NestedLoop() { impl_.inWake = outerInWake_; }
+  ~NestedLoop() {
+    impl_.gameClock.nestedLoopEnds();
+    impl_.inWake = outerInWake_;
+  }
   NestedLoop(const NestedLoop&) = delete;
   NestedLoop& operator=(const NestedLoop&) = delete;
 
