@@ -29,6 +29,9 @@ class RecordingBackend : public ui::Backend {
 
   void timerEnabledChanged(ui::TTimer& timer) override;
   void invalidate(const ui::Rect& area) override { real_.invalidate(area); }
+  ui::Rect drawnPart(const ui::Control& control, const ui::Rect& bounds) override {
+    return real_.drawnPart(control, bounds);
+  }
   void windowedChanged(ui::Control& control) override { real_.windowedChanged(control); }
   ui::Size textExtent(const ui::Font& font, const std::string& text) override {
     return real_.textExtent(font, text);

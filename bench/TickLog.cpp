@@ -38,16 +38,18 @@ int TickLog::waits(WaitKind kind, std::int64_t fromNs, std::int64_t toNs) const 
   }));
 }
 
-// A timer's pace is counted per enabled run, from the enabling (or the window's start) to
-// the run's last tick: a run of n ticks at full pace spans n periods exactly, however short
-// it is, so shots that fly for a second are not taken for slow.
+// A timer's pace is counted per enabled run, from its first tick to its last: a run of n ticks
+// at full pace spans n - 1 periods exactly, however short it is, so shots that fly for a second
+// are not taken for slow. The first step is apart: a timer started between two ticks of the
+// game's clock (a shot fired) takes it on the clock's next tick but one, 10 to 20 ms after.
 std::vector<TickLog::TimerFigures> TickLog::figures(std::int64_t fromNs, std::int64_t toNs) const {
   std::vector<TimerFigures> result;
   for (const Timer& timer : timers_) {
     TimerFigures f{timer.name, timer.kind};
     bool running = false;
+    std::int64_t enabledAt = 0;
+    bool firstStepToCome = false;
     std::int64_t runStart = 0;
-    std::int64_t lastEvent = 0;
     std::int64_t lastTick = 0;
     long runTicks = 0;
     double runningNs = 0.0;
@@ -56,37 +58,42 @@ std::vector<TickLog::TimerFigures> TickLog::figures(std::int64_t fromNs, std::in
       runTicks = 0;
     };
     for (const Event& e : timer.events) {
-      if (e.ns < fromNs || e.ns >= toNs) {
-        // Outside the window: only keep track of whether the timer runs.
-        if (e.ns >= toNs) break;
-        running = e.type != Event::Type::Disabled;
-        lastEvent = runStart = e.ns;
-        continue;
-      }
+      if (e.ns >= toNs) break;
+      const bool inside = e.ns >= fromNs;
       switch (e.type) {
         case Event::Type::Enabled:
           closeRun();
           running = true;
-          runStart = lastEvent = e.ns;
+          enabledAt = e.ns;
+          firstStepToCome = inside;
+          runStart = -1;  // until the run's first tick inside the window
           break;
         case Event::Type::Disabled:
           closeRun();
           running = false;
           break;
         case Event::Type::Tick: {
-          if (!running || runStart < fromNs) {  // a run that began before the window
+          if (!inside) break;
+          if (firstStepToCome) {
+            const double stepMs = static_cast<double>(e.ns - enabledAt) / 1e6;
+            f.shortestFirstStepMs =
+                f.longestFirstStepMs == 0.0 ? stepMs : std::min(f.shortestFirstStepMs, stepMs);
+            f.longestFirstStepMs = std::max(f.longestFirstStepMs, stepMs);
+            firstStepToCome = false;
+          }
+          if (!running || runStart < 0) {  // the run's first tick, or one from before the window
             closeRun();
             running = true;
-            runStart = lastEvent = e.ns;
+            runStart = lastTick = e.ns;
             break;
           }
-          const double gapMs = static_cast<double>(e.ns - lastEvent) / 1e6;
+          const double gapMs = static_cast<double>(e.ns - lastTick) / 1e6;
           f.longestGapMs = std::max(f.longestGapMs, gapMs);
-          if (!overlapsWait(lastEvent, e.ns))
+          if (!overlapsWait(lastTick, e.ns))
             f.longestGapOutsideWaitsMs = std::max(f.longestGapOutsideWaitsMs, gapMs);
           ++f.ticks;
           ++runTicks;
-          lastTick = lastEvent = e.ns;
+          lastTick = e.ns;
           break;
         }
       }

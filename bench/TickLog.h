@@ -28,11 +28,14 @@ class TickLog {
   struct TimerFigures {
     std::string name;
     Kind kind;
-    long ticks = 0;
-    double runningSeconds = 0.0;  // from each enabling to that run's last tick
+    long ticks = 0;               // after each run's first
+    double runningSeconds = 0.0;  // from each run's first tick to its last
     double ticksPerSecond = 0.0;  // 0 when the timer never completed a period
-    double longestGapMs = 0.0;    // between two successive events of one enabled run
+    double longestGapMs = 0.0;    // between two successive ticks of one enabled run
     double longestGapOutsideWaitsMs = 0.0;
+    // From an enabling to the run's first tick; the shortest is 0 when there was none.
+    double shortestFirstStepMs = 0.0;
+    double longestFirstStepMs = 0.0;
   };
   std::vector<TimerFigures> figures(std::int64_t fromNs, std::int64_t toNs) const;
   int waits(WaitKind kind, std::int64_t fromNs, std::int64_t toNs) const;

@@ -119,17 +119,22 @@ const char* kindName(bench::TickLog::Kind kind) {
 void printKindRow(const char* name, const std::vector<bench::TickLog::TimerFigures>& timers) {
   if (timers.empty()) return;
   std::vector<double> rates;
-  double gap = 0, gapOutside = 0;
+  double gap = 0, gapOutside = 0, firstStepLow = 0, firstStepHigh = 0;
   long ticks = 0;
   for (const auto& t : timers) {
     if (t.ticksPerSecond > 0) rates.push_back(t.ticksPerSecond);
     gap = std::max(gap, t.longestGapMs);
     gapOutside = std::max(gapOutside, t.longestGapOutsideWaitsMs);
+    if (t.longestFirstStepMs > 0)
+      firstStepLow = firstStepHigh == 0 ? t.shortestFirstStepMs
+                                        : std::min(firstStepLow, t.shortestFirstStepMs);
+    firstStepHigh = std::max(firstStepHigh, t.longestFirstStepMs);
     ticks += t.ticks;
   }
   if (rates.empty()) rates.push_back(0.0);
-  std::printf("  %-10s %6zu %8ld %9.1f %9.1f %12.1f %14.1f\n", name, timers.size(), ticks,
-              *std::min_element(rates.begin(), rates.end()), bench::median(rates), gap, gapOutside);
+  std::printf("  %-10s %6zu %8ld %9.1f %9.1f %12.1f %14.1f %7.1f-%4.1f\n", name, timers.size(),
+              ticks, *std::min_element(rates.begin(), rates.end()), bench::median(rates), gap,
+              gapOutside, firstStepLow, firstStepHigh);
 }
 
 void printSummary(const Summary& s, const Load& load, double peakMb, double fitScale) {
@@ -142,8 +147,8 @@ void printSummary(const Summary& s, const Load& load, double peakMb, double fitS
       static_cast<double>(load.bunniesWalking) / samples,
       static_cast<double>(load.shotsFlying) / samples, s.beepsAtEnd - s.beepsAtStart, s.killWaits,
       load.promptsAnswered, load.restarts);
-  std::printf("  %-10s %6s %8s %9s %9s %12s %14s\n", "timers", "count", "ticks", "min/s",
-              "median/s", "gap max ms", "gap ms (no wait)");
+  std::printf("  %-10s %6s %8s %9s %9s %12s %14s %15s\n", "timers", "count", "ticks", "min/s",
+              "median/s", "gap max ms", "gap ms (no wait)", "first step ms");
   for (auto kind :
        {bench::TickLog::Kind::GameTick, bench::TickLog::Kind::Bunny, bench::TickLog::Kind::Shot}) {
     std::vector<bench::TickLog::TimerFigures> ofKind;
