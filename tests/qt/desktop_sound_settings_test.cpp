@@ -14,10 +14,12 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -109,22 +111,54 @@ class SettingsManager : public ::testing::Test {
   xcb_atom_t property_ = XCB_ATOM_NONE;
 };
 
-TEST_F(SettingsManager, TheSettingsAreReadAnewEachTimeAndTheDefaultsStandWithoutAManager) {
+// A change reaches the reader as an event from the server, a moment after the manager made
+// it: reads until the settings are `expected`, for two seconds at most.
+SoundSettings readOnceChanged(DesktopSoundSettings& desktop, const SoundSettings& expected) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  SoundSettings seen = desktop.read();
+  while (!(seen == expected) && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    seen = desktop.read();
+  }
+  return seen;
+}
+
+TEST_F(SettingsManager, TheSettingsFollowTheManagerAndTheDefaultsStandWithoutOne) {
   DesktopSoundSettings desktop;
   EXPECT_EQ(desktop.read(), (SoundSettings{true, "freedesktop"})) << "no manager yet";
 
   publish(settingsProperty(0, "ubuntu"));
-  EXPECT_EQ(desktop.read(), (SoundSettings{false, "ubuntu"}));
+  EXPECT_EQ(desktop.read(), (SoundSettings{false, "ubuntu"})) << "a manager that came unannounced";
 
   publish(settingsProperty(1, "Yaru"));
-  EXPECT_EQ(desktop.read(), (SoundSettings{true, "Yaru"})) << "changed while the game runs";
+  EXPECT_EQ(readOnceChanged(desktop, {true, "Yaru"}), (SoundSettings{true, "Yaru"}))
+      << "changed while the game runs";
 
   publish({1, 2, 3});
-  EXPECT_EQ(desktop.read(), (SoundSettings{true, "freedesktop"})) << "a broken property";
+  EXPECT_EQ(readOnceChanged(desktop, {true, "freedesktop"}), (SoundSettings{true, "freedesktop"}))
+      << "a broken property";
 
   publish(settingsProperty(0, "ubuntu"));
+  EXPECT_EQ(readOnceChanged(desktop, {false, "ubuntu"}), (SoundSettings{false, "ubuntu"}));
   goAway();
-  EXPECT_EQ(desktop.read(), (SoundSettings{true, "freedesktop"})) << "the manager has gone";
+  EXPECT_EQ(readOnceChanged(desktop, {true, "freedesktop"}), (SoundSettings{true, "freedesktop"}))
+      << "the manager has gone";
+}
+
+// While the test holds the server, any question to it waits: settings kept since they were
+// read come back at once.
+TEST_F(SettingsManager, SettingsReadOnceAreKeptWithoutAskingTheServerAgain) {
+  DesktopSoundSettings desktop;
+  publish(settingsProperty(0, "ubuntu"));
+  ASSERT_EQ(desktop.read(), (SoundSettings{false, "ubuntu"}));
+  xcb_grab_server(connection_);
+  sync();
+  auto kept = std::async(std::launch::async, [&desktop] { return desktop.read(); });
+  const bool answered = kept.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+  xcb_ungrab_server(connection_);
+  sync();
+  EXPECT_TRUE(answered) << "the read asked the server";
+  EXPECT_EQ(kept.get(), (SoundSettings{false, "ubuntu"}));
 }
 
 // An X display that refuses every client, as one does a program without its authority: it

@@ -45,6 +45,14 @@ bool DesktopSoundSettings::connect() {
       if (xcb_connection_has_error(connection_) == 0) {
         selection_ = atom(connection_, "_XSETTINGS_S" + std::to_string(screen));
         property_ = atom(connection_, "_XSETTINGS_SETTINGS");
+        manager_ = atom(connection_, "MANAGER");
+        xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection_));
+        for (int i = 0; i < screen && screens.rem > 0; ++i) xcb_screen_next(&screens);
+        if (screens.rem > 0) {
+          root_ = screens.data->root;
+          const std::uint32_t announcements = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+          xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &announcements);
+        }
       }
     }
   }
@@ -54,9 +62,43 @@ bool DesktopSoundSettings::connect() {
 
 SoundSettings DesktopSoundSettings::read() {
   if (!connect()) return {};
+  if (toldOfChange()) kept_.reset();
+  return kept_ ? *kept_ : readFromServer();
+}
+
+bool DesktopSoundSettings::toldOfChange() {
+  bool changed = false;
+  while (const auto event = xcbOwned(xcb_poll_for_event(connection_))) {
+    switch (event->response_type & 0x7f) {
+      case XCB_PROPERTY_NOTIFY:
+        changed |=
+            reinterpret_cast<const xcb_property_notify_event_t*>(event.get())->atom == property_;
+        break;
+      case XCB_CLIENT_MESSAGE: {
+        const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event.get());
+        changed |= message->type == manager_ && message->format == 32 &&
+                   message->data.data32[1] == selection_;
+        break;
+      }
+      case 0:  // an error: the manager's window went before it was watched
+      case XCB_DESTROY_NOTIFY:
+        changed = true;
+        break;
+      default:
+        break;
+    }
+  }
+  return changed;
+}
+
+SoundSettings DesktopSoundSettings::readFromServer() {
   const auto owner = xcbReply(connection_, xcb_get_selection_owner(connection_, selection_),
                               &xcb_get_selection_owner_reply);
+  // Without a manager every read asks again: one that starts need not announce itself.
   if (!owner || owner->owner == XCB_WINDOW_NONE) return {};
+  // Watched before its property is read, so that no change slips in between.
+  const std::uint32_t changes = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+  xcb_change_window_attributes(connection_, owner->owner, XCB_CW_EVENT_MASK, &changes);
   // The owner may vanish before this: the reply is then an error, and the defaults stand.
   const auto property = xcbReply(
       connection_,
@@ -66,7 +108,8 @@ SoundSettings DesktopSoundSettings::read() {
   const auto* bytes = static_cast<const std::uint8_t*>(xcb_get_property_value(property.get()));
   const auto length = static_cast<std::size_t>(xcb_get_property_value_length(property.get()));
   const auto settings = parseXSettings({bytes, length});
-  return settings ? soundSettingsFrom(*settings) : SoundSettings{};
+  kept_ = settings ? soundSettingsFrom(*settings) : SoundSettings{};
+  return *kept_;
 }
 
 }  // namespace ui::qt

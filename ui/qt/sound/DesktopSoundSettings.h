@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "ui/qt/sound/SoundSettings.h"
 
@@ -15,6 +16,9 @@ namespace ui::qt {
 // Asks the X server for the sound settings that the desktop's settings manager publishes.
 // It holds an X connection of its own, made on the first read and never again, so it can be
 // read from any one thread; without a display or a settings manager the defaults stand.
+// Settings read from a manager are kept until the server tells that they changed, that the
+// manager's window went, or that a new manager took over: a kill's bell asks the server
+// nothing in between.
 class DesktopSoundSettings {
  public:
   DesktopSoundSettings() = default;
@@ -27,11 +31,17 @@ class DesktopSoundSettings {
 
  private:
   bool connect();
+  // Whether the server has told of a change since the settings were kept.
+  bool toldOfChange();
+  SoundSettings readFromServer();
 
+  std::optional<SoundSettings> kept_;  // as a manager published them
   bool triedToConnect_ = false;
   xcb_connection_t* connection_ = nullptr;
   std::uint32_t selection_ = 0;  // the screen's settings manager selection, _XSETTINGS_S<n>
   std::uint32_t property_ = 0;   // _XSETTINGS_SETTINGS
+  std::uint32_t manager_ = 0;    // MANAGER, announced to the root window by a new manager
+  std::uint32_t root_ = 0;
 };
 
 }  // namespace ui::qt
