@@ -93,6 +93,17 @@ class SettingsManager : public ::testing::Test {
     xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window_, property_, property_, 8,
                         static_cast<std::uint32_t>(bytes.size()), bytes.data());
     xcb_set_selection_owner(connection_, window_, selection_, XCB_CURRENT_TIME);
+    // A manager that takes the selection announces itself to the root window.
+    xcb_client_message_event_t announcement{};
+    announcement.response_type = XCB_CLIENT_MESSAGE;
+    announcement.format = 32;
+    announcement.window = root_;
+    announcement.type = atom("MANAGER");
+    announcement.data.data32[0] = XCB_CURRENT_TIME;
+    announcement.data.data32[1] = selection_;
+    announcement.data.data32[2] = window_;
+    xcb_send_event(connection_, 0, root_, XCB_EVENT_MASK_STRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&announcement));
     sync();
   }
   void goAway() {
@@ -128,7 +139,8 @@ TEST_F(SettingsManager, TheSettingsFollowTheManagerAndTheDefaultsStandWithoutOne
   EXPECT_EQ(desktop.read(), (SoundSettings{true, "freedesktop"})) << "no manager yet";
 
   publish(settingsProperty(0, "ubuntu"));
-  EXPECT_EQ(desktop.read(), (SoundSettings{false, "ubuntu"})) << "a manager that came unannounced";
+  EXPECT_EQ(readOnceChanged(desktop, {false, "ubuntu"}), (SoundSettings{false, "ubuntu"}))
+      << "a manager that came";
 
   publish(settingsProperty(1, "Yaru"));
   EXPECT_EQ(readOnceChanged(desktop, {true, "Yaru"}), (SoundSettings{true, "Yaru"}))
@@ -146,19 +158,24 @@ TEST_F(SettingsManager, TheSettingsFollowTheManagerAndTheDefaultsStandWithoutOne
 }
 
 // While the test holds the server, any question to it waits: settings kept since they were
-// read come back at once.
+// read, a manager's or the defaults without one, come back at once.
 TEST_F(SettingsManager, SettingsReadOnceAreKeptWithoutAskingTheServerAgain) {
+  const auto readWhileTheServerIsHeld = [this](DesktopSoundSettings& desktop) {
+    xcb_grab_server(connection_);
+    sync();
+    auto kept = std::async(std::launch::async, [&desktop] { return desktop.read(); });
+    const bool answered = kept.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+    xcb_ungrab_server(connection_);
+    sync();
+    EXPECT_TRUE(answered) << "the read asked the server";
+    return kept.get();
+  };
   DesktopSoundSettings desktop;
+  ASSERT_EQ(desktop.read(), (SoundSettings{true, "freedesktop"}));
+  EXPECT_EQ(readWhileTheServerIsHeld(desktop), (SoundSettings{true, "freedesktop"}));
   publish(settingsProperty(0, "ubuntu"));
-  ASSERT_EQ(desktop.read(), (SoundSettings{false, "ubuntu"}));
-  xcb_grab_server(connection_);
-  sync();
-  auto kept = std::async(std::launch::async, [&desktop] { return desktop.read(); });
-  const bool answered = kept.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
-  xcb_ungrab_server(connection_);
-  sync();
-  EXPECT_TRUE(answered) << "the read asked the server";
-  EXPECT_EQ(kept.get(), (SoundSettings{false, "ubuntu"}));
+  ASSERT_EQ(readOnceChanged(desktop, {false, "ubuntu"}), (SoundSettings{false, "ubuntu"}));
+  EXPECT_EQ(readWhileTheServerIsHeld(desktop), (SoundSettings{false, "ubuntu"}));
 }
 
 // An X display that refuses every client, as one does a program without its authority: it

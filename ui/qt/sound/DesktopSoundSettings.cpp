@@ -94,8 +94,11 @@ bool DesktopSoundSettings::toldOfChange() {
 SoundSettings DesktopSoundSettings::readFromServer() {
   const auto owner = xcbReply(connection_, xcb_get_selection_owner(connection_, selection_),
                               &xcb_get_selection_owner_reply);
-  // Without a manager every read asks again: one that starts need not announce itself.
-  if (!owner || owner->owner == XCB_WINDOW_NONE) return {};
+  // A manager that starts later announces itself to the root window.
+  if (!owner || owner->owner == XCB_WINDOW_NONE) {
+    kept_ = SoundSettings{};
+    return *kept_;
+  }
   // Watched before its property is read, so that no change slips in between.
   const std::uint32_t changes = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
   xcb_change_window_attributes(connection_, owner->owner, XCB_CW_EVENT_MASK, &changes);

@@ -16,9 +16,9 @@ namespace ui::qt {
 // Asks the X server for the sound settings that the desktop's settings manager publishes.
 // It holds an X connection of its own, made on the first read and never again, so it can be
 // read from any one thread; without a display or a settings manager the defaults stand.
-// Settings read from a manager are kept until the server tells that they changed, that the
-// manager's window went, or that a new manager took over: a kill's bell asks the server
-// nothing in between.
+// Settings once read are kept until the server tells that they changed, that the manager's
+// window went, or that a manager took over (a manager announces itself to the root window):
+// a kill's bell asks the server nothing in between.
 class DesktopSoundSettings {
  public:
   DesktopSoundSettings() = default;
@@ -35,7 +35,7 @@ class DesktopSoundSettings {
   bool toldOfChange();
   SoundSettings readFromServer();
 
-  std::optional<SoundSettings> kept_;  // as a manager published them
+  std::optional<SoundSettings> kept_;  // as last read
   bool triedToConnect_ = false;
   xcb_connection_t* connection_ = nullptr;
   std::uint32_t selection_ = 0;  // the screen's settings manager selection, _XSETTINGS_S<n>
