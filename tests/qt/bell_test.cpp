@@ -82,14 +82,17 @@ struct TestBell {
   std::shared_ptr<SoundLog> log = std::make_shared<SoundLog>();
   int xBells = 0;
   bool xBellOffTheUiThread = false;
-  std::unique_ptr<DesktopBell> make(SoundSettings settings = {}) {
+  std::unique_ptr<DesktopBell> make(
+      SoundSettings settings = {},
+      std::chrono::milliseconds holdOff = std::chrono::milliseconds::zero()) {
     return std::make_unique<DesktopBell>(
         std::make_unique<FakeSounds>(log), [settings] { return settings; },
         [this] {
           ++xBells;
           if (QThread::currentThread() != QApplication::instance()->thread())
             xBellOffTheUiThread = true;
-        });
+        },
+        holdOff);
   }
 };
 
@@ -178,6 +181,25 @@ TEST(DesktopBell, RingsWhileTheFirstSoundWaitsForTheServerAllSoundLater) {
   EXPECT_FALSE(test.log->heldTooLong);
   for (const std::thread::id& thread : test.log->threads)
     EXPECT_NE(thread, std::this_thread::get_id()) << "played on the game's own thread";
+}
+
+// Where no sound can play, the kills soon after one that found no sound server ring the X
+// bell without looking for the server again; once the hold-off is over they look again.
+TEST(DesktopBell, AfterASoundFailedTheRingsOfTheHoldOffRingTheXBellWithoutTrying) {
+  struct Case {
+    std::chrono::milliseconds holdOff;
+    std::size_t plays;
+  };
+  for (const Case& c : {Case{std::chrono::minutes(1), 1}, Case{std::chrono::milliseconds(0), 4}}) {
+    SCOPED_TRACE(c.holdOff.count());
+    TestBell test;
+    test.log->results = {{"bell-window-system", Result::Failed}};
+    auto bell = test.make({}, c.holdOff);
+    for (int i = 0; i < 4; ++i) bell->ring();
+    ASSERT_TRUE(runUntil([&] { return test.xBells == 4; }));
+    EXPECT_EQ(test.log->plays(), c.plays);
+    EXPECT_EQ(bell->counts().fellBack, 4);
+  }
 }
 
 TEST(DesktopBell, ATakenDownBellDropsRingsNotYetPlayedAndDoesNotHang) {

@@ -24,10 +24,12 @@ constexpr const char* kBell = "bell";
 }  // namespace
 
 DesktopBell::DesktopBell(std::unique_ptr<EventSounds> sounds,
-                         std::function<SoundSettings()> settings, std::function<void()> fallback)
+                         std::function<SoundSettings()> settings, std::function<void()> fallback,
+                         std::chrono::milliseconds holdOff)
     : sounds_(std::move(sounds)),
       settings_(std::move(settings)),
       fallback_(std::move(fallback)),
+      holdOff_(holdOff),
       home_(std::make_unique<QObject>()),
       // Started now rather than by the first kill, which then only has to wake it.
       player_([this] { serve(); }) {}
@@ -66,8 +68,15 @@ void DesktopBell::playOne() {
     ++silent_;
     return;
   }
-  auto result = sounds_->play(kWindowSystemBell, settings.themeName);
-  if (result == EventSounds::Result::NotInTheme) result = sounds_->play(kBell, settings.themeName);
+  const auto now = std::chrono::steady_clock::now();
+  auto result = EventSounds::Result::Failed;
+  if (!failedAt_ || now - *failedAt_ >= holdOff_) {
+    failedAt_.reset();
+    result = sounds_->play(kWindowSystemBell, settings.themeName);
+    if (result == EventSounds::Result::NotInTheme)
+      result = sounds_->play(kBell, settings.themeName);
+    if (result == EventSounds::Result::Failed) failedAt_ = now;
+  }
   switch (result) {
     case EventSounds::Result::Started:
       ++played_;

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <semaphore>
 #include <thread>
 
@@ -24,9 +26,12 @@ namespace ui::qt {
 class DesktopBell {
  public:
   // The sound settings are read on the bell's thread before each sound; the fallback runs
-  // on the thread that made the bell.
+  // on the thread that made the bell. Once no sound could play (as where there is no sound
+  // server), the rings within `holdOff` fall back at once: each would look for the server
+  // anew, a connection tried and a thread started and stopped per kill.
   DesktopBell(std::unique_ptr<EventSounds> sounds, std::function<SoundSettings()> settings,
-              std::function<void()> fallback);
+              std::function<void()> fallback,
+              std::chrono::milliseconds holdOff = std::chrono::seconds(5));
   // Waits for a sound being started to get going; rings not yet played are dropped.
   ~DesktopBell();
   DesktopBell(const DesktopBell&) = delete;
@@ -50,6 +55,8 @@ class DesktopBell {
   std::unique_ptr<EventSounds> sounds_;
   std::function<SoundSettings()> settings_;
   std::function<void()> fallback_;
+  std::chrono::milliseconds holdOff_;
+  std::optional<std::chrono::steady_clock::time_point> failedAt_;  // the bell's thread's
   std::unique_ptr<QObject> home_;  // lives on the ringing thread; the fallback is posted to it
 
   // Rings not yet taken by the bell's thread. A semaphore, not a lock: the bell's thread
