@@ -270,15 +270,24 @@ QRect WindowWidget::windowedPlace(const QRect& bounds) const {
 void WindowWidget::updateGameArea(const std::vector<QRect>& changed) {
   // Each rectangle less what those before it cover: a region would cut them all into bands
   // where any two of them overlap in height, and each band is one more copy to the screen.
+  // Most frames' rectangles lie apart, so the region of those before is made only for one
+  // that overlaps them.
   std::vector<QRect> parts;
-  QRegion covered;
+  std::vector<QRect> windows;
+  const auto together = [](const std::vector<QRect>& rects) {
+    QRegion region;
+    for (const QRect& r : rects) region += r;
+    return region;
+  };
   for (const QRect& game : changed) {
     const QRect window = full_ ? full_->toWindow(game) : fit_ ? fit_->toWindow(game) : game;
-    if (!covered.intersects(window))
+    const bool overlaps = std::any_of(windows.begin(), windows.end(),
+                                      [&window](const QRect& w) { return w.intersects(window); });
+    if (!overlaps)
       parts.push_back(window);
     else
-      for (const QRect& part : QRegion(window).subtracted(covered)) parts.push_back(part);
-    covered += window;
+      for (const QRect& part : QRegion(window).subtracted(together(windows))) parts.push_back(part);
+    windows.push_back(window);
   }
   if (presenter_ &&
       presenter_->present(parts,
@@ -286,7 +295,7 @@ void WindowWidget::updateGameArea(const std::vector<QRect>& changed) {
                             paintFrame(frame, p);
                           }))
     return;
-  update(covered);
+  update(together(windows));
 }
 
 void WindowWidget::presentFramesOn(const QByteArray& displayName) {
