@@ -222,13 +222,7 @@ std::optional<QRect> PictureCache::drawnPart(const std::string& name, bool trans
   const auto& cache = transparent ? keyed_ : opaque_;
   const auto found = cache.find(name);
   if (found == cache.end()) return std::nullopt;
-  const PreparedPicture& picture = found->second;
-  if (picture.drawn.isEmpty()) return QRect();
-  // Where the element's corner falls between device pixels, its pixels may start up to one
-  // window pixel off the drawn part's.
-  return scaledCovering(picture.drawn, 1.0 / ratio_)
-      .adjusted(-1, -1, 1, 1)
-      .intersected(QRect(QPoint(), picture.size));
+  return found->second.drawnInWindow;
 }
 
 void PictureCache::prepareTogether(const std::vector<std::pair<std::string, bool>>& pictures) {
@@ -260,9 +254,15 @@ QImage PictureCache::decoded(const QString& path) {
 
 PreparedPicture PictureCache::prepare(const std::string& name, bool transparent) {
   const DeviceGrid grid(ratio_);
-  const auto prepared = [](QImage image, QSize size) {
+  const auto prepared = [this](QImage image, QSize size) {
     const QRect drawn = notTransparentPart(image);
-    return PreparedPicture{std::move(image), size, drawn};
+    // Where the element's corner falls between device pixels, its pixels may start up to one
+    // window pixel off the drawn part's.
+    const QRect inWindow = drawn.isEmpty() ? QRect()
+                                           : scaledCovering(drawn, 1.0 / ratio_)
+                                                 .adjusted(-1, -1, 1, 1)
+                                                 .intersected(QRect(QPoint(), size));
+    return PreparedPicture{std::move(image), size, drawn, inWindow};
   };
   if (usesDoubleSize(ratio_)) {
     const QImage doubleSize = decoded(doubleSizePicturePath(name));

@@ -22,11 +22,14 @@ namespace ui::qt {
 // A picture prepared for one display scale: its device pixels, copied to the screen as they
 // are, the size it has in the window's own pixels, and the part of its device pixels that is
 // not fully transparent (the whole image for an opaque picture): blending the rest over what
-// lies behind changes nothing, so it is left out.
+// lies behind changes nothing, so it is left out. `drawnInWindow` is that part in window
+// pixels from the picture's corner, each edge a pixel further out than the device pixels
+// need: a moved picture repaints it where it was and where it is.
 struct PreparedPicture {
   QImage image;
   QSize size;
   QRect drawn;
+  QRect drawnInWindow;
 };
 
 // Decodes each of the game's embedded pictures once per display scale and keeps it ready to
@@ -45,9 +48,8 @@ class PictureCache {
   double ratio() const { return ratio_; }
   // The picture named by an image element; a transparent one leaves out its backdrop.
   const PreparedPicture& picture(const std::string& name, bool transparent);
-  // The part of a picture prepared for this ratio that is drawn, in window pixels from its
-  // corner, each edge a pixel further out than the device pixels need; nothing where it is
-  // not prepared yet.
+  // The drawn part in window pixels of a picture prepared for this ratio (`drawnInWindow`);
+  // nothing where it is not prepared yet.
   std::optional<QRect> drawnPart(const std::string& name, bool transparent) const;
   // Prepares these pictures (name and transparency) where they are not yet, side by side on
   // the machine's cores: the first frame at a scale waits for every picture it shows.
