@@ -45,7 +45,9 @@ int TickLog::waits(WaitKind kind, std::int64_t fromNs, std::int64_t toNs) const 
 std::vector<TickLog::TimerFigures> TickLog::figures(std::int64_t fromNs, std::int64_t toNs) const {
   std::vector<TimerFigures> result;
   for (const Timer& timer : timers_) {
-    TimerFigures f{timer.name, timer.kind};
+    TimerFigures f;
+    f.name = timer.name;
+    f.kind = timer.kind;
     bool running = false;
     std::int64_t enabledAt = 0;
     bool firstStepToCome = false;
@@ -75,10 +77,7 @@ std::vector<TickLog::TimerFigures> TickLog::figures(std::int64_t fromNs, std::in
         case Event::Type::Tick: {
           if (!inside) break;
           if (firstStepToCome) {
-            const double stepMs = static_cast<double>(e.ns - enabledAt) / 1e6;
-            f.shortestFirstStepMs =
-                f.longestFirstStepMs == 0.0 ? stepMs : std::min(f.shortestFirstStepMs, stepMs);
-            f.longestFirstStepMs = std::max(f.longestFirstStepMs, stepMs);
+            f.firstStepsMs.push_back(static_cast<double>(e.ns - enabledAt) / 1e6);
             firstStepToCome = false;
           }
           if (!running || runStart < 0) {  // the run's first tick, or one from before the window

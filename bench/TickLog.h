@@ -33,9 +33,7 @@ class TickLog {
     double ticksPerSecond = 0.0;  // 0 when the timer never completed a period
     double longestGapMs = 0.0;    // between two successive ticks of one enabled run
     double longestGapOutsideWaitsMs = 0.0;
-    // From an enabling to the run's first tick; the shortest is 0 when there was none.
-    double shortestFirstStepMs = 0.0;
-    double longestFirstStepMs = 0.0;
+    std::vector<double> firstStepsMs;  // from each enabling to its run's first tick
   };
   std::vector<TimerFigures> figures(std::int64_t fromNs, std::int64_t toNs) const;
   int waits(WaitKind kind, std::int64_t fromNs, std::int64_t toNs) const;

@@ -119,22 +119,23 @@ const char* kindName(bench::TickLog::Kind kind) {
 void printKindRow(const char* name, const std::vector<bench::TickLog::TimerFigures>& timers) {
   if (timers.empty()) return;
   std::vector<double> rates;
-  double gap = 0, gapOutside = 0, firstStepLow = 0, firstStepHigh = 0;
+  double gap = 0, gapOutside = 0;
+  std::vector<double> firstSteps;
   long ticks = 0;
   for (const auto& t : timers) {
     if (t.ticksPerSecond > 0) rates.push_back(t.ticksPerSecond);
     gap = std::max(gap, t.longestGapMs);
     gapOutside = std::max(gapOutside, t.longestGapOutsideWaitsMs);
-    if (t.longestFirstStepMs > 0)
-      firstStepLow = firstStepHigh == 0 ? t.shortestFirstStepMs
-                                        : std::min(firstStepLow, t.shortestFirstStepMs);
-    firstStepHigh = std::max(firstStepHigh, t.longestFirstStepMs);
+    firstSteps.insert(firstSteps.end(), t.firstStepsMs.begin(), t.firstStepsMs.end());
     ticks += t.ticks;
   }
   if (rates.empty()) rates.push_back(0.0);
+  if (firstSteps.empty()) firstSteps.push_back(0.0);
+  const auto [firstStepLow, firstStepHigh] =
+      std::minmax_element(firstSteps.begin(), firstSteps.end());
   std::printf("  %-10s %6zu %8ld %9.1f %9.1f %12.1f %14.1f %7.1f-%4.1f\n", name, timers.size(),
               ticks, *std::min_element(rates.begin(), rates.end()), bench::median(rates), gap,
-              gapOutside, firstStepLow, firstStepHigh);
+              gapOutside, *firstStepLow, *firstStepHigh);
 }
 
 void printSummary(const Summary& s, const Load& load, double peakMb, double fitScale) {

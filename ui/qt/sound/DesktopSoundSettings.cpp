@@ -49,9 +49,9 @@ bool DesktopSoundSettings::connect() {
         xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection_));
         for (int i = 0; i < screen && screens.rem > 0; ++i) xcb_screen_next(&screens);
         if (screens.rem > 0) {
-          root_ = screens.data->root;
           const std::uint32_t announcements = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-          xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &announcements);
+          xcb_change_window_attributes(connection_, screens.data->root, XCB_CW_EVENT_MASK,
+                                       &announcements);
         }
       }
     }

@@ -41,7 +41,6 @@ class DesktopSoundSettings {
   std::uint32_t selection_ = 0;  // the screen's settings manager selection, _XSETTINGS_S<n>
   std::uint32_t property_ = 0;   // _XSETTINGS_SETTINGS
   std::uint32_t manager_ = 0;    // MANAGER, announced to the root window by a new manager
-  std::uint32_t root_ = 0;
 };
 
 }  // namespace ui::qt

@@ -205,10 +205,10 @@ void X11FramePresenter::waitForServer() {
     // By now the answer has mostly come: taken without waiting, else waited for.
     void* reply = nullptr;
     xcb_generic_error_t* error = nullptr;
-    if (xcb_poll_for_reply(x_->c, x_->pending->sequence, &reply, &error) == 0)
-      reply = xcb_get_input_focus_reply(x_->c, *x_->pending, &error);
-    std::free(reply);
-    std::free(error);
+    const bool came = xcb_poll_for_reply(x_->c, x_->pending->sequence, &reply, &error) != 0;
+    const XcbOwned<void> ownedReply(reply);
+    const XcbOwned<xcb_generic_error_t> ownedError(error);
+    if (!came) xcbReply(x_->c, *x_->pending, &xcb_get_input_focus_reply);
     x_->pending.reset();
   }
   // What came before it (errors of requests to a window that went away) is of no use here.
