@@ -6,6 +6,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QDBusConnection>
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QIcon>
@@ -18,6 +19,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <future>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -62,6 +64,16 @@ int framePeriodMs(const QScreen* screen) {
   return static_cast<int>(std::ceil(1000.0 / hz));
 }
 
+// The first widget that asks whether a screen reader listens has Qt's accessibility bridge
+// connect to the session bus, and the window waits for it; where no bus runs yet, D-Bus first
+// starts one for the display, which takes longer. Connected from a thread of its own as soon
+// as the application exists, that wait runs beside the fonts and the window being built.
+std::future<void> connectSessionBusAhead() {
+  const QString platform = QGuiApplication::platformName();
+  if (platform != QLatin1String("xcb") && !platform.startsWith(QLatin1String("wayland"))) return {};
+  return std::async(std::launch::async, [] { QDBusConnection::sessionBus(); });
+}
+
 }  // namespace
 
 struct QtBackend::Impl {
@@ -98,6 +110,7 @@ struct QtBackend::Impl {
   // sized and placed before it is first mapped.
   std::optional<WindowPlacement> placement;
   QApplication application;
+  std::future<void> sessionBusConnecting = connectSessionBusAhead();
   std::unique_ptr<DesktopBell> bell;
   FontCatalog fonts;
   PictureCache pictures;
