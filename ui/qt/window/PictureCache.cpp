@@ -178,6 +178,10 @@ QRect notTransparentPart(const QImage& image) {
   return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+PictureCache::PictureCache(std::optional<double> decodeAheadFor) {
+  if (decodeAheadFor) decodeAhead(*decodeAheadFor);
+}
+
 void PictureCache::decodeAhead(double ratio) {
   setRatio(ratio);
   const QString folder =

@@ -39,6 +39,9 @@ struct PreparedPicture {
 // below 100 % the normal set is scaled smoothly once.
 class PictureCache {
  public:
+  // Starts decoding ahead (decodeAhead) for this ratio at once, where one is given.
+  explicit PictureCache(std::optional<double> decodeAheadFor = std::nullopt);
+
   // Starts decoding every embedded picture file that `ratio` uses, on threads of their own,
   // so that the window's first frame, set up meanwhile, finds them decoded. A picture asked
   // for before its file is decoded waits for it.

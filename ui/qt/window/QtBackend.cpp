@@ -74,6 +74,12 @@ std::future<void> connectSessionBusAhead() {
   return std::async(std::launch::async, [] { QDBusConnection::sessionBus(); });
 }
 
+std::optional<double> primaryScreenRatio() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return std::nullopt;
+  return screen->devicePixelRatio();
+}
+
 }  // namespace
 
 struct QtBackend::Impl {
@@ -86,12 +92,10 @@ struct QtBackend::Impl {
                             QRect(designed->left, designed->top, designed->width, designed->height))
                       : std::nullopt),
         application(argc, argv),
+        pictures(primaryScreenRatio()),
         bell(makeDesktopBell()) {
     QGuiApplication::setDesktopFileName("io.github.carrots");  // Wayland finds the icon by it
     if (placement) placement->askCompositor();
-    // The pictures decode while the game builds its window.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-      pictures.decodeAhead(screen->devicePixelRatio());
     clock.start();
     sinceFrame.start();
     pumpWake.setSingleShot(true);
@@ -111,9 +115,11 @@ struct QtBackend::Impl {
   std::optional<WindowPlacement> placement;
   QApplication application;
   std::future<void> sessionBusConnecting = connectSessionBusAhead();
+  // The pictures decode from the moment the application knows its screen, beside the fonts
+  // and the window being built.
+  PictureCache pictures;
   std::unique_ptr<DesktopBell> bell;
   FontCatalog fonts;
-  PictureCache pictures;
   Form* form = nullptr;
   std::unique_ptr<WindowWidget> window;
   std::unordered_map<GameClock::TimerId, TTimer*> timers;
