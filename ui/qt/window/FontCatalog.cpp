@@ -4,6 +4,8 @@
 
 #include "ui/qt/window/FontCatalog.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QFontDatabase>
 
 namespace ui::qt {
@@ -14,7 +16,12 @@ const char* const kPlayFont = "Wingdings 3";
 
 }  // namespace
 
-FontCatalog::FontCatalog() {
+std::future<void> FontCatalog::readInstalledFontsAhead() {
+  return std::async(std::launch::async, [] { FcInit(); });
+}
+
+FontCatalog::FontCatalog(std::future<void> installedFontsRead) {
+  if (installedFontsRead.valid()) installedFontsRead.wait();
   const QStringList installed = QFontDatabase::families();  // built afresh at every call
   hasPauseFont_ = installed.contains(kPauseFont);
   hasPlayFont_ = installed.contains(kPlayFont);

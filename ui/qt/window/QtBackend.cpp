@@ -84,7 +84,8 @@ std::optional<double> primaryScreenRatio() {
 
 struct QtBackend::Impl {
   Impl(int& argc, char** argv, const std::optional<Rect>& designed)
-      : dispatcherChosen(chooseEventDispatcher()),
+      : installedFontsRead(FontCatalog::readInstalledFontsAhead()),
+        dispatcherChosen(chooseEventDispatcher()),
         displayName(qtDisplayName(argc, argv)),
         placement(designed
                       ? std::make_optional<WindowPlacement>(
@@ -93,7 +94,8 @@ struct QtBackend::Impl {
                       : std::nullopt),
         application(argc, argv),
         pictures(primaryScreenRatio()),
-        bell(makeDesktopBell()) {
+        bell(makeDesktopBell()),
+        fonts(std::move(installedFontsRead)) {
     QGuiApplication::setDesktopFileName("io.github.carrots");  // Wayland finds the icon by it
     if (placement) placement->askCompositor();
     clock.start();
@@ -108,6 +110,8 @@ struct QtBackend::Impl {
     QObject::connect(&clockTimer, &QTimer::timeout, [this] { wake(); });
   }
 
+  // Read while Qt starts, until the fonts are first looked at.
+  std::future<void> installedFontsRead;
   bool dispatcherChosen;
   QByteArray displayName;  // where Qt connects, if to an X server
   // Reads the desktop on its own connection before Qt opens one, so that the window can be
