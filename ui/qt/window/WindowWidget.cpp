@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "ui/CheckBox.h"
 #include "ui/Image.h"
@@ -270,23 +271,22 @@ QRect WindowWidget::windowedPlace(const QRect& bounds) const {
 void WindowWidget::updateGameArea(const std::vector<QRect>& changed) {
   // Each rectangle less what those before it cover: a region would cut them all into bands
   // where any two of them overlap in height, and each band is one more copy to the screen.
-  // Most frames' rectangles lie apart, so the region of those before is made only for one
-  // that overlaps them.
+  // Most frames' rectangles lie apart, so a region is made only for one that overlaps those
+  // before it, and cut by just those.
   std::vector<QRect> parts;
   std::vector<QRect> windows;
-  const auto together = [](const std::vector<QRect>& rects) {
-    QRegion region;
-    for (const QRect& r : rects) region += r;
-    return region;
-  };
   for (const QRect& game : changed) {
     const QRect window = full_ ? full_->toWindow(game) : fit_ ? fit_->toWindow(game) : game;
-    const bool overlaps = std::any_of(windows.begin(), windows.end(),
-                                      [&window](const QRect& w) { return w.intersects(window); });
-    if (!overlaps)
-      parts.push_back(window);
+    std::optional<QRegion> rest;
+    for (const QRect& before : windows)
+      if (before.intersects(window)) {
+        if (!rest) rest.emplace(window);
+        *rest -= before;
+      }
+    if (rest)
+      parts.insert(parts.end(), rest->begin(), rest->end());
     else
-      for (const QRect& part : QRegion(window).subtracted(together(windows))) parts.push_back(part);
+      parts.push_back(window);
     windows.push_back(window);
   }
   if (presenter_ &&
@@ -295,7 +295,9 @@ void WindowWidget::updateGameArea(const std::vector<QRect>& changed) {
                             paintFrame(frame, p);
                           }))
     return;
-  update(together(windows));
+  QRegion covered;
+  for (const QRect& window : windows) covered += window;
+  update(covered);
 }
 
 void WindowWidget::presentFramesOn(const QByteArray& displayName) {
