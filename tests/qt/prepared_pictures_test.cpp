@@ -129,7 +129,7 @@ TEST(PreparedPictures, AreMadeOncePerRatioAndAgainWhenTheRatioChanges) {
   EXPECT_EQ(cache.picture("cannon.bmp", true).image.size(), QSize(344, 254));
 }
 
-TEST(PreparedPictures, DecodedAheadAndPreparedTogetherTheyAreWhatOneByOneGives) {
+TEST(PreparedPictures, DecodedAndPreparedAheadTheyAreWhatOneByOneGives) {
   const std::vector<std::pair<std::string, bool>> shown = {{"background.jpg", false},
                                                            {"title-carrot.bmp", true},
                                                            {"bunny.bmp", true},
@@ -139,7 +139,7 @@ TEST(PreparedPictures, DecodedAheadAndPreparedTogetherTheyAreWhatOneByOneGives) 
     SCOPED_TRACE(ratio);
     ui::qt::PictureCache together;
     together.decodeAhead(ratio);
-    together.prepareTogether(shown);
+    together.prepareAhead(shown);
     ui::qt::PictureCache oneByOne;
     oneByOne.setRatio(ratio);
     for (const auto& [name, transparent] : shown) {
@@ -151,6 +151,14 @@ TEST(PreparedPictures, DecodedAheadAndPreparedTogetherTheyAreWhatOneByOneGives) 
           << name << " prepared a second time";
     }
   }
+}
+
+TEST(PreparedPictures, ThosePreparedAheadForAnotherRatioAreLeftUnused) {
+  ui::qt::PictureCache cache;
+  cache.setRatio(1.0);
+  cache.prepareAhead({{"cannon.bmp", true}});
+  cache.setRatio(2.0);
+  EXPECT_EQ(cache.picture("cannon.bmp", true).image.size(), QSize(344, 254));
 }
 
 TEST(PreparedPictures, AFigureDrawnOpaqueAboveOneStandsOnWhite) {

@@ -207,6 +207,7 @@ void PictureCache::decodeAhead(double ratio) {
 
 void PictureCache::setRatio(double ratio) {
   if (ratio == ratio_) return;
+  preparing_.clear();  // waits for each
   ratio_ = ratio;
   opaque_.clear();
   keyed_.clear();
@@ -219,6 +220,11 @@ void PictureCache::setRatio(double ratio) {
 const PreparedPicture& PictureCache::picture(const std::string& name, bool transparent) {
   auto& cache = transparent ? keyed_ : opaque_;
   if (auto found = cache.find(name); found != cache.end()) return found->second;
+  if (auto ahead = preparing_.find({name, transparent}); ahead != preparing_.end()) {
+    PreparedPicture prepared = ahead->second.get();
+    preparing_.erase(ahead);
+    return cache.emplace(name, std::move(prepared)).first->second;
+  }
   return cache.emplace(name, prepare(name, transparent)).first->second;
 }
 
@@ -229,19 +235,16 @@ std::optional<QRect> PictureCache::drawnPart(const std::string& name, bool trans
   return found->second.drawnInWindow;
 }
 
-void PictureCache::prepareTogether(const std::vector<std::pair<std::string, bool>>& pictures) {
-  std::vector<std::pair<const std::pair<std::string, bool>*, std::future<PreparedPicture>>> pending;
-  for (const auto& wanted : pictures) {
-    if ((wanted.second ? keyed_ : opaque_).contains(wanted.first)) continue;
-    const bool asked = std::any_of(pending.begin(), pending.end(),
-                                   [&](const auto& p) { return *p.first == wanted; });
-    if (asked) continue;
-    pending.emplace_back(&wanted, std::async(std::launch::async, [this, &wanted] {
-      return prepare(wanted.first, wanted.second);
-    }));
+void PictureCache::prepareAhead(const std::vector<std::pair<std::string, bool>>& pictures) {
+  for (const auto& [name, transparent] : pictures) {
+    if ((transparent ? keyed_ : opaque_).contains(name) || preparing_.contains({name, transparent}))
+      continue;
+    preparing_.emplace(
+        std::pair(name, transparent),
+        std::async(std::launch::async, [this, name = name, transparent = transparent] {
+          return prepare(name, transparent);
+        }));
   }
-  for (auto& [wanted, prepared] : pending)
-    (wanted->second ? keyed_ : opaque_).emplace(wanted->first, prepared.get());
 }
 
 QImage PictureCache::decoded(const QString& path) {

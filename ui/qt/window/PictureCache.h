@@ -54,9 +54,10 @@ class PictureCache {
   // The drawn part in window pixels of a picture prepared for this ratio (`drawnInWindow`);
   // nothing where it is not prepared yet.
   std::optional<QRect> drawnPart(const std::string& name, bool transparent) const;
-  // Prepares these pictures (name and transparency) where they are not yet, side by side on
-  // the machine's cores: the first frame at a scale waits for every picture it shows.
-  void prepareTogether(const std::vector<std::pair<std::string, bool>>& pictures);
+  // Starts preparing these pictures (name and transparency) where they are not yet, side by
+  // side on the machine's cores, so that the window's first frame at a scale finds them
+  // ready; a picture asked for before it is prepared waits for it.
+  void prepareAhead(const std::vector<std::pair<std::string, bool>>& pictures);
 
  private:
   PreparedPicture prepare(const std::string& name, bool transparent);
@@ -66,9 +67,11 @@ class PictureCache {
   double ratio_ = 1.0;
   std::unordered_map<std::string, PreparedPicture> opaque_;
   std::unordered_map<std::string, PreparedPicture> keyed_;
-  std::mutex aheadLock_;  // prepareTogether's threads take from `ahead_`
+  std::mutex aheadLock_;  // the preparing threads take from `ahead_`
   std::map<QString, std::future<QImage>> ahead_;
   std::array<std::future<void>, 2> decoding_;
+  // Read `ratio_`, so it changes only once they are done.
+  std::map<std::pair<std::string, bool>, std::future<PreparedPicture>> preparing_;
 };
 
 // Decodes a baseline or progressive JPEG with libjpeg into an RGB image; a null image when

@@ -280,6 +280,7 @@ void QtBackend::attach(Form& form) {
     impl_->window->resize(properties.outer.width, properties.outer.height);
     impl_->window->move(properties.outer.left, properties.outer.top);
   }
+  impl_->window->prepareFirstFrame();
   impl_->framePeriodMs = framePeriodMs(impl_->window->screen());
   if (QGuiApplication::platformName() == QLatin1String("xcb"))
     impl_->window->presentFramesOn(impl_->displayName);

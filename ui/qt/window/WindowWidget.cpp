@@ -416,7 +416,7 @@ void WindowWidget::prepareShownPictures() {
       const auto* image = static_cast<const TImage*>(control);
       shown.emplace_back(image->picture(), image->Transparent());
     }
-  pictures_.prepareTogether(shown);
+  pictures_.prepareAhead(shown);
 }
 
 void WindowWidget::paintArea(QPainter& painter, const QRect& area, const DeviceGrid& grid) {

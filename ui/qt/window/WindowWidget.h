@@ -50,6 +50,9 @@ class WindowWidget : public QWidget {
   // Draws everything inside the frame at `scale` (below 1 on a screen too small for the
   // window); the game keeps its own pixels. Call before the window is shown.
   void setFitScale(double scale);
+  // Starts preparing the pictures of the first frame while the window is still being set
+  // up. Call once its scale is set, before it is shown.
+  void prepareFirstFrame() { preparedGrid(); }
   // Repaints a region given in game pixels: straight onto the screen where frames can go
   // there, else through Qt.
   void updateGameArea(const std::vector<QRect>& changed);
@@ -97,7 +100,8 @@ class WindowWidget : public QWidget {
   // Paints the parts of a frame that goes straight to the screen with `frame`, each where it
   // is placed.
   void paintFrame(QPainter& frame, const std::vector<X11FramePresenter::Placed>& parts);
-  // Prepares the pictures of every shown image element at once, for the first frame at a scale.
+  // Starts preparing the pictures of every shown image element at once, for the first frame at
+  // a scale.
   void prepareShownPictures();
   const QImage& labelImage(const TLabel& label, const QRect& device, const DeviceGrid& grid);
   QImage renderLabel(const TLabel& label, const QRect& device, const DeviceGrid& grid) const;
