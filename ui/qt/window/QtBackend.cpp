@@ -84,14 +84,14 @@ std::optional<double> primaryScreenRatio() {
 
 struct QtBackend::Impl {
   Impl(int& argc, char** argv, const std::optional<Rect>& designed)
-      : installedFontsRead(FontCatalog::readInstalledFontsAhead()),
-        dispatcherChosen(chooseEventDispatcher()),
+      : dispatcherChosen(chooseEventDispatcher()),
         displayName(qtDisplayName(argc, argv)),
         placement(designed
                       ? std::make_optional<WindowPlacement>(
                             argc, argv,
                             QRect(designed->left, designed->top, designed->width, designed->height))
                       : std::nullopt),
+        installedFontsRead(FontCatalog::readInstalledFontsAhead()),
         application(argc, argv),
         pictures(primaryScreenRatio()),
         bell(makeDesktopBell()),
@@ -110,13 +110,15 @@ struct QtBackend::Impl {
     QObject::connect(&clockTimer, &QTimer::timeout, [this] { wake(); });
   }
 
-  // Read while Qt starts, until the fonts are first looked at.
-  std::future<void> installedFontsRead;
   bool dispatcherChosen;
   QByteArray displayName;  // where Qt connects, if to an X server
   // Reads the desktop on its own connection before Qt opens one, so that the window can be
   // sized and placed before it is first mapped.
   std::optional<WindowPlacement> placement;
+  // Read while Qt starts, until the fonts are first looked at. Started only once the desktop
+  // is read: started before, it held the game's thread still for about 2 ms there, the two
+  // threads faulting in the same shared libraries' pages at once.
+  std::future<void> installedFontsRead;
   QApplication application;
   std::future<void> sessionBusConnecting = connectSessionBusAhead();
   // The pictures decode from the moment the application knows its screen, beside the fonts
