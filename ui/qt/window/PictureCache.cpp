@@ -207,7 +207,7 @@ void PictureCache::decodeAhead(double ratio) {
 
 void PictureCache::setRatio(double ratio) {
   if (ratio == ratio_) return;
-  preparing_.clear();  // waits for each
+  preparing_.clear();  // waits for each to end
   ratio_ = ratio;
   opaque_.clear();
   keyed_.clear();

@@ -70,7 +70,8 @@ class PictureCache {
   std::mutex aheadLock_;  // the preparing threads take from `ahead_`
   std::map<QString, std::future<QImage>> ahead_;
   std::array<std::future<void>, 2> decoding_;
-  // Read `ratio_`, so it changes only once they are done.
+  // The pictures being prepared, each on a thread of its own; they read `ratio_`, so setRatio
+  // waits for them before it changes it.
   std::map<std::pair<std::string, bool>, std::future<PreparedPicture>> preparing_;
 };
 
