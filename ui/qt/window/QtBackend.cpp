@@ -282,7 +282,6 @@ void QtBackend::attach(Form& form) {
     impl_->window->resize(properties.outer.width, properties.outer.height);
     impl_->window->move(properties.outer.left, properties.outer.top);
   }
-  impl_->window->prepareFirstFrame();
   impl_->framePeriodMs = framePeriodMs(impl_->window->screen());
   if (QGuiApplication::platformName() == QLatin1String("xcb"))
     impl_->window->presentFramesOn(impl_->displayName);
@@ -327,7 +326,11 @@ void QtBackend::show() {
 
 int QtBackend::run(bool fullScreen) {
   // The window keeps its normal place underneath, for when the player leaves full screen.
-  if (fullScreen) impl_->window->setWindowState(Qt::WindowFullScreen);
+  // There the first frame's scale is known only once the window manager has sized the window.
+  if (fullScreen)
+    impl_->window->setWindowState(Qt::WindowFullScreen);
+  else
+    impl_->window->prepareFirstFrame();
   show();
   QApplication::exec();
   return 0;
