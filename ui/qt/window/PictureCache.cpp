@@ -207,7 +207,7 @@ void PictureCache::decodeAhead(double ratio) {
 
 void PictureCache::setRatio(double ratio) {
   if (ratio == ratio_) return;
-  preparing_.clear();  // waits for each to end
+  preparing_.clear();  // prepared for the old ratio; waits for each to end
   ratio_ = ratio;
   opaque_.clear();
   keyed_.clear();
@@ -225,7 +225,7 @@ const PreparedPicture& PictureCache::picture(const std::string& name, bool trans
     preparing_.erase(ahead);
     return cache.emplace(name, std::move(prepared)).first->second;
   }
-  return cache.emplace(name, prepare(name, transparent)).first->second;
+  return cache.emplace(name, prepare(name, transparent, ratio_)).first->second;
 }
 
 std::optional<QRect> PictureCache::drawnPart(const std::string& name, bool transparent) const {
@@ -239,11 +239,11 @@ void PictureCache::prepareAhead(const std::vector<std::pair<std::string, bool>>&
   for (const auto& [name, transparent] : pictures) {
     if ((transparent ? keyed_ : opaque_).contains(name) || preparing_.contains({name, transparent}))
       continue;
-    preparing_.emplace(
-        std::pair(name, transparent),
-        std::async(std::launch::async, [this, name = name, transparent = transparent] {
-          return prepare(name, transparent);
-        }));
+    preparing_.emplace(std::pair(name, transparent),
+                       std::async(std::launch::async,
+                                  [this, name = name, transparent = transparent, ratio = ratio_] {
+                                    return prepare(name, transparent, ratio);
+                                  }));
   }
 }
 
@@ -259,19 +259,19 @@ QImage PictureCache::decoded(const QString& path) {
   return ahead.valid() ? ahead.get() : decodeFile(path);
 }
 
-PreparedPicture PictureCache::prepare(const std::string& name, bool transparent) {
-  const DeviceGrid grid(ratio_);
-  const auto prepared = [this](QImage image, QSize size) {
+PreparedPicture PictureCache::prepare(const std::string& name, bool transparent, double ratio) {
+  const DeviceGrid grid(ratio);
+  const auto prepared = [ratio](QImage image, QSize size) {
     const QRect drawn = notTransparentPart(image);
     // Where the element's corner falls between device pixels, its pixels may start up to one
     // window pixel off the drawn part's.
     const QRect inWindow = drawn.isEmpty() ? QRect()
-                                           : scaledCovering(drawn, 1.0 / ratio_)
+                                           : scaledCovering(drawn, 1.0 / ratio)
                                                  .adjusted(-1, -1, 1, 1)
                                                  .intersected(QRect(QPoint(), size));
     return PreparedPicture{std::move(image), size, drawn, inWindow};
   };
-  if (usesDoubleSize(ratio_)) {
+  if (usesDoubleSize(ratio)) {
     const QImage doubleSize = decoded(doubleSizePicturePath(name));
     if (!doubleSize.isNull()) {
       const QSize size = doubleSize.size() / 2;

@@ -60,7 +60,8 @@ class PictureCache {
   void prepareAhead(const std::vector<std::pair<std::string, bool>>& pictures);
 
  private:
-  PreparedPicture prepare(const std::string& name, bool transparent);
+  // Reads nothing of the cache but the decoded files, so that it can run on a thread of its own.
+  PreparedPicture prepare(const std::string& name, bool transparent, double ratio);
   // A picture file decoded: taken from the ones decoded ahead, or decoded now.
   QImage decoded(const QString& path);
 
@@ -70,8 +71,7 @@ class PictureCache {
   std::mutex aheadLock_;  // the preparing threads take from `ahead_`
   std::map<QString, std::future<QImage>> ahead_;
   std::array<std::future<void>, 2> decoding_;
-  // The pictures being prepared, each on a thread of its own; they read `ratio_`, so setRatio
-  // waits for them before it changes it.
+  // The pictures being prepared for `ratio_`, each on a thread of its own.
   std::map<std::pair<std::string, bool>, std::future<PreparedPicture>> preparing_;
 };
 
