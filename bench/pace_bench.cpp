@@ -67,11 +67,13 @@ void click(ui::Application& application, const ui::Control& control) {
   application.dispatch(control.onClick());
 }
 
-// Counts the window's paints and the pixels they cover.
+// Counts the window's paints and the pixels they cover; not the parts of a frame for the
+// screen that Qt draws (scaled, or with a text box in them), which the frames count.
 class PaintCounter : public QObject {
  public:
+  explicit PaintCounter(const ui::qt::WindowWidget& window) : window_(window) {}
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
+    if (event->type() == QEvent::Paint && !window_.paintingFrame()) {
       ++paints;
       for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
         pixels += static_cast<double>(r.width()) * r.height();
@@ -80,6 +82,9 @@ class PaintCounter : public QObject {
   }
   long paints = 0;
   double pixels = 0;
+
+ private:
+  const ui::qt::WindowWidget& window_;
 };
 
 // How busy the game was, sampled by the keeper.
@@ -195,9 +200,9 @@ int main(int argc, char** argv) {
   carrots::GameWindow form(application);
   qt.attach(form);
   recording.watchTimers(form);
-  PaintCounter paintCounter;
-  qt.window()->installEventFilter(&paintCounter);
   const auto& window = static_cast<const ui::qt::WindowWidget&>(*qt.window());
+  PaintCounter paintCounter(window);
+  qt.window()->installEventFilter(&paintCounter);
   ui::qt::X11FramePresenter::Count presentedFrom;
 
   Load load;

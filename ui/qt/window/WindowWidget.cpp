@@ -315,6 +315,7 @@ void WindowWidget::paintFrame(QPainter& frame,
   const QTransform asGiven = frame.worldTransform();
   paintInDevicePixels(frame);
   const QTransform inDevicePixels = frame.worldTransform();
+  paintingFrame_ = true;
   for (const X11FramePresenter::Placed& placed : parts) {
     const QRect& part = placed.part;
     // Where the picture is scaled, or a text box or tick box lies in the part, Qt draws it as
@@ -330,6 +331,7 @@ void WindowWidget::paintFrame(QPainter& frame,
     frame.translate(QPointF(placed.at - part.topLeft()) * grid.ratio());
     paintArea(frame, part, grid);
   }
+  paintingFrame_ = false;
 }
 
 void WindowWidget::toggleFullScreen() {

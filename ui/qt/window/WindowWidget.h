@@ -66,6 +66,9 @@ class WindowWidget : public QWidget {
   X11FramePresenter::Count framesPresented() const {
     return presenter_ ? presenter_->presented() : X11FramePresenter::Count{};
   }
+  // While a frame for the screen is painted: parts Qt draws for it come as paint events of
+  // the window, though the window itself is not painted.
+  bool paintingFrame() const { return paintingFrame_; }
   // Full screen on or off. The switch takes the window away for a moment: a running game is
   // not paused for that.
   void toggleFullScreen();
@@ -129,6 +132,7 @@ class WindowWidget : public QWidget {
   std::unordered_map<const Control*, MemoBox*> memos_;
   std::unordered_map<const Control*, QCheckBox*> checkBoxes_;
   bool syncing_ = false;
+  bool paintingFrame_ = false;
   std::unique_ptr<FitCanvas> fit_;  // only on a screen too small for the window
   std::optional<FullScreenPicture> full_;
   QElapsedTimer switchRequested_;
