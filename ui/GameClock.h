@@ -9,11 +9,14 @@
 #include <optional>
 #include <vector>
 
-namespace ui::qt {
+namespace ui {
 
-// Every game timer on one clock, so that the process wakes once for all timers due together
-// instead of once per timer. The clock only keeps the due times; its owner reads the time,
-// sets one system timer to nextDue() and calls wake() when it fires.
+// The toolkit's scheduler of its timers: every game timer on one clock, so that the process
+// wakes once for all timers due together instead of once per timer. The clock only keeps the
+// due times and knows no time of its own; its backend tells it the time. The window's backend
+// sets one system timer to nextDue() and calls wake() when it fires; the scripted backends
+// move a virtual time on to nextDue() and wake the clock there, so that a scripted game fires
+// its handlers in the order the window does.
 //
 // The order at a wake-up: every timer due by then fires once, earliest due first; timers due
 // at the same moment fire in the order they were enabled (the game tick before the bunnies
@@ -73,4 +76,4 @@ class GameClock {
   bool grid_ = true;
 };
 
-}  // namespace ui::qt
+}  // namespace ui
