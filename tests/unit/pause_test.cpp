@@ -117,6 +117,7 @@ TEST_F(Pause, PlayWithoutAPauseSendsInEveryWaitingBunnyFromItsWaitingPlace) {
 }
 
 TEST_F(Pause, ACannonFiredDuringThePauseShootsWhileEverythingElseStandsStill) {
+  backend.playOnClock(f);
   walkingAt(*f.lanes[3].firstBunny.image, 800);
   f.lanes[3].firstBunny.timer->setEnabled(true);
   clickOn(*f.pauseSymbol);
@@ -124,9 +125,7 @@ TEST_F(Pause, ACannonFiredDuringThePauseShootsWhileEverythingElseStandsStill) {
   EXPECT_EQ(f.defender->Top(), 472);
   ASSERT_TRUE(f.lanes[3].shotTimer->Enabled());
 
-  for (int step = 0; step < 200 && f.lanes[3].shotTimer->Enabled(); ++step) {
-    for (ui::TTimer* t : f.timers()) tick(*t);
-  }
+  for (int step = 0; step < 200 && f.lanes[3].shotTimer->Enabled(); ++step) backend.step();
   EXPECT_EQ(vars.kills, 1);
   EXPECT_EQ(f.lanes[3].firstBunny.image->Left(), 904);
   EXPECT_EQ(f.lanes[3].shot->Left(), 200);
