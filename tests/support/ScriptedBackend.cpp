@@ -110,7 +110,7 @@ std::string ScriptedBackend::inputBox(const std::string& caption, const std::str
   }
   InputAnswer answer = std::move(inputAnswers_.front());
   inputAnswers_.pop_front();
-  if (answer.whileOpen) answer.whileOpen();
+  whileBoxOpen(answer.whileOpen);
   return answer.text.value_or(preset);
 }
 
@@ -120,7 +120,16 @@ void ScriptedBackend::messageBox(const std::string& caption, const std::string& 
   if (messageActions_.empty()) return;
   Action whileOpen = std::move(messageActions_.front());
   messageActions_.pop_front();
-  if (whileOpen) whileOpen();
+  whileBoxOpen(whileOpen);
+}
+
+// A box runs an event loop of its own: on the clock, a click there starts its timer as a
+// click outside any handler does.
+void ScriptedBackend::whileBoxOpen(const Action& whileOpen) {
+  if (!whileOpen) return;
+  std::optional<NestedLoop> nested;
+  if (clockForm_ != nullptr) nested.emplace(gameClock_);
+  whileOpen();
 }
 
 void ScriptedBackend::setBusy(bool busy) {

@@ -98,6 +98,7 @@ class ScriptedBackend : public ui::Backend {
   // An event loop run inside a handler, as a kill's wait or an open box runs one.
   class NestedLoop;
   void processOnClock();
+  void whileBoxOpen(const Action& whileOpen);
   std::optional<std::uint32_t> clockNextDue() const;
 
   ui::Form* clockForm_ = nullptr;
