@@ -36,7 +36,8 @@ class ScriptedBackend : public ui::Backend {
     bool busyCursor;  // showing while the box was up
   };
 
-  // --- the virtual clock: moves on by clockStep at every processing of pending events
+  // --- the virtual clock in ms: moves on by clockStep at every processing of pending events,
+  // or, for a script that plays on the clock, as the wake-ups and waits below move it
   std::uint32_t clock = 0;
   std::uint32_t clockStep = 1;
 
