@@ -11,30 +11,15 @@
 
 namespace ui {
 
-// The toolkit's scheduler of its timers: every game timer on one clock, so that the process
-// wakes once for all timers due together instead of once per timer. The clock only keeps the
-// due times and knows no time of its own; its backend tells it the time. The window's backend
-// sets one system timer to nextDue() and calls wake() when it fires; the scripted backends
-// move a virtual time on to nextDue() and wake the clock there, so that a scripted game fires
-// its handlers in the order the window does.
+// The toolkit's scheduler: every game timer on one clock, so that the process wakes once for
+// all timers due together. It keeps due times only; the backend tells it the time (the
+// window's real clock, or a scripted game's virtual one) and calls wake() at nextDue().
 //
-// The order at a wake-up: every timer due by then fires once, earliest due first; timers due
-// at the same moment fire in the order they were enabled (the game tick before the bunnies
-// its tick released, those before a shot fired later). A timer that fired is next due one
-// interval after the due time it fired for, or one interval after the wake-up where that is
-// not in the future any more: a late wake-up never fires a burst to catch up.
-//
-// A timer enabled by a handler during a wake-up is due one interval after the due time that
-// handler fires for, so it shares the wake-ups of the timer that enabled it. A timer enabled
-// at any other moment (a click) is due one interval later, or, with the grid on, at the first
-// due time of the running timers of its interval that lies at least one interval ahead.
-//
-// A handler may run a nested event loop (a kill's wait, a modal box); the wake-ups inside it
-// fire every timer due there except the ones whose handlers are still running further out,
-// which skip that moment and move on, as the timers of the event loop itself behave. The
-// outer wake-up then goes on with what is still due at its own moment. What such a loop
-// handles besides the clock's wake-ups (a click) is not the outer handler's doing: a timer it
-// enables starts as one enabled outside any handler, never sooner than one interval on.
+// Contract, named case by case in game_clock_test: due timers fire once per wake-up, earliest
+// first, ties in the order of enabling (the tick before the bunnies it released); a late
+// wake-up never fires a burst. A timer enabled inside a handler shares the wake-ups of the one
+// that enabled it; one enabled by a click starts on the running timers' grid. In a nested loop
+// (a kill's wait, a modal box) the handlers still running further out skip their moment.
 class GameClock {
  public:
   using Nanoseconds = std::int64_t;
