@@ -63,7 +63,7 @@ class ShortGame {
   }
   std::function<bool()> laneHasBunny(std::size_t lane) const {
     return [this, lane] {
-      const carrots::Lane& l = form->lanes.at(lane);
+      const carrots::Lane& l = form->play().lanes.at(lane);
       return l.firstBunny.image->Visible() || l.secondBunny.image->Visible();
     };
   }
@@ -82,7 +82,7 @@ class ShortGame {
     click(kPlayPlace);
 
     trace << "--- the next kill completes level 1\n";
-    form->vars.kills = 99;
+    form->play().vars.kills = 99;
     tickUntil("a bunny on lane 2", laneHasBunny(1));
     click(kCannonPlaces[1]);
     tickUntil("a completed level's prompt", prompts(1));
