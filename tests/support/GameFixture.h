@@ -31,7 +31,7 @@ inline constexpr LaneFacts kLanes[4] = {
 };
 
 // A freshly started game window on the scripted backend: the program's state just after
-// start-up, main menu showing, every timer off.
+// start-up, main menu showing, every timer off. `window` is the window, `f` the play it holds.
 class GameFixture : public ::testing::Test {
  protected:
   ScriptedBackend backend;
