@@ -170,25 +170,26 @@ TEST_F(FullScreen, ShowsTheWindowsPictureScaledWithABlackBorder) {
 TEST_F(FullScreen, ClicksLandWhereTheScaledPictureShowsThemAndNotOnTheBorder) {
   enterFullScreen();
   // On the border beside START, where the window's own START would be in the window.
-  const QPoint startWindow = windowPointOf(middleOf(*form->startLabel));
+  const QPoint startWindow = windowPointOf(middleOf(*form->play().startLabel));
   clickAtWindow({20, startWindow.y()});
   clickAtWindow({1900, startWindow.y()});
-  EXPECT_FALSE(form->gameTimer->Enabled()) << "a click on the border started a game";
-  EXPECT_TRUE(form->startLabel->Visible());
+  EXPECT_FALSE(form->play().gameTimer->Enabled()) << "a click on the border started a game";
+  EXPECT_TRUE(form->play().startLabel->Visible());
 
-  clickGame(middleOf(*form->startLabel));
-  ASSERT_TRUE(form->gameTimer->Enabled()) << "START at its scaled place did not start a game";
+  clickGame(middleOf(*form->play().startLabel));
+  ASSERT_TRUE(form->play().gameTimer->Enabled())
+      << "START at its scaled place did not start a game";
 
   // A cannon fires while a bunny of its lane is on the field.
-  carrots::Lane& lane = form->lanes[0];
+  carrots::Lane& lane = form->play().lanes[0];
   ASSERT_TRUE(runUntil([&] { return lane.firstBunny.image->Visible(); }));
   clickGame(middleOf(*lane.cannon));
   EXPECT_TRUE(lane.shotTimer->Enabled()) << "the cannon at its scaled place did not fire";
-  EXPECT_EQ(form->defender->Top(), lane.traits.firingTop);
+  EXPECT_EQ(form->play().defender->Top(), lane.traits.firingTop);
 }
 
 TEST_F(FullScreen, TheBoardsTextBoxAndTickBoxesScaleWithThePicture) {
-  clickAtWindow(middleOf(*form->highscoresLabel));
+  clickAtWindow(middleOf(*form->play().highscoresLabel));
   ASSERT_TRUE(form->boardText->Visible());
   auto* text = window().findChild<QPlainTextEdit*>();
   ASSERT_NE(text, nullptr);
@@ -237,8 +238,8 @@ TEST_F(FullScreen, TheBoardsTextBoxAndTickBoxesScaleWithThePicture) {
 }
 
 TEST_F(FullScreen, ARunningGameKeepsRunningThroughItsOwnSwitchButPausesWhenLeftLater) {
-  clickAtWindow(middleOf(*form->startLabel));
-  ASSERT_TRUE(form->gameTimer->Enabled());
+  clickAtWindow(middleOf(*form->play().startLabel));
+  ASSERT_TRUE(form->play().gameTimer->Enabled());
   QWidget other;
   const auto switchAway = [&] {
     other.show();
@@ -253,18 +254,18 @@ TEST_F(FullScreen, ARunningGameKeepsRunningThroughItsOwnSwitchButPausesWhenLeftL
   // The window manager takes the window away while it switches, as the other window does here.
   pressF11();
   ASSERT_TRUE(switchAway());
-  EXPECT_TRUE(form->gameTimer->Enabled()) << "going full screen paused the game";
+  EXPECT_TRUE(form->play().gameTimer->Enabled()) << "going full screen paused the game";
   ASSERT_TRUE(comeBack());
   ASSERT_TRUE(runUntil([] { return window().fullScreenPicture().has_value(); }));
   pressF11();
   ASSERT_TRUE(switchAway());
-  EXPECT_TRUE(form->gameTimer->Enabled()) << "leaving full screen paused the game";
+  EXPECT_TRUE(form->play().gameTimer->Enabled()) << "leaving full screen paused the game";
   ASSERT_TRUE(comeBack());
   ASSERT_TRUE(runUntil([] { return !window().fullScreenPicture().has_value(); }));
 
   QTest::qWait(1100);  // long after the switch, leaving the window is the player's
   ASSERT_TRUE(switchAway());
-  EXPECT_FALSE(form->gameTimer->Enabled()) << "switching away later did not pause";
+  EXPECT_FALSE(form->play().gameTimer->Enabled()) << "switching away later did not pause";
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ class ShortGame {
   }
   std::function<bool()> laneHasBunny(std::size_t lane) const {
     return [this, lane] {
-      const carrots::Lane& l = form->lanes.at(lane);
+      const carrots::Lane& l = form->play().lanes.at(lane);
       return l.firstBunny.image->Visible() || l.secondBunny.image->Visible();
     };
   }
@@ -80,14 +80,14 @@ class ShortGame {
     click(kCannonPlaces[0]);
     tickUntil("a kill", [this] { return backend.beeps == 1; });
     // The game tick that counts it came before the shot in the kill's wake-up.
-    tickUntil("the kill counted", [this] { return form->killsCounter->Caption() == "01/100"; });
+    tickUntil("the kill counted", [this] { return form->play().killsCounter->Caption() == "01/100"; });
 
     click(kPausePlace);
     for (int i = 0; i < 3; ++i) backend.step();
     click(kPlayPlace);
 
     trace << "--- the next kill completes level 1\n";
-    form->vars.kills = 99;
+    form->play().vars.kills = 99;
     tickUntil("a bunny on lane 2", laneHasBunny(1));
     click(kCannonPlaces[1]);
     tickUntil("a completed level's prompt", prompts(1));
