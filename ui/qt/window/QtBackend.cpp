@@ -91,11 +91,9 @@ struct QtBackend::Impl {
                             argc, argv,
                             QRect(designed->left, designed->top, designed->width, designed->height))
                       : std::nullopt),
-        installedFontsRead(FontCatalog::readInstalledFontsAhead()),
         application(argc, argv),
         pictures(primaryScreenRatio()),
-        bell(makeDesktopBell()),
-        fonts(std::move(installedFontsRead)) {
+        bell(makeDesktopBell()) {
     QGuiApplication::setDesktopFileName("io.github.carrots");  // Wayland finds the icon by it
     if (placement) placement->askCompositor();
     clock.start();
@@ -115,10 +113,6 @@ struct QtBackend::Impl {
   // Reads the desktop on its own connection before Qt opens one, so that the window can be
   // sized and placed before it is first mapped.
   std::optional<WindowPlacement> placement;
-  // Read while Qt starts, until the fonts are first looked at. Started only once the desktop
-  // is read: started before, it held the game's thread still for about 2 ms there, the two
-  // threads faulting in the same shared libraries' pages at once.
-  std::future<void> installedFontsRead;
   QApplication application;
   std::future<void> sessionBusConnecting = connectSessionBusAhead();
   // The pictures decode from the moment the application knows its screen, beside the fonts
