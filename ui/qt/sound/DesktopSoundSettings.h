@@ -13,12 +13,10 @@ struct xcb_connection_t;
 
 namespace ui::qt {
 
-// Asks the X server for the sound settings that the desktop's settings manager publishes.
-// It holds an X connection of its own, made on the first read and never again, so it can be
-// read from any one thread; without a display or a settings manager the defaults stand.
-// Settings once read are kept until the server tells that they changed, that the manager's
-// window went, or that a manager took over (a manager announces itself to the root window):
-// a kill's bell asks the server nothing in between.
+// The desktop's sound settings as its settings manager publishes them on the X server, read on
+// an X connection of its own from any one thread; without a display or a manager the defaults
+// stand. Kept until the server tells of a change (or of a new manager), so that a kill's bell
+// asks the server nothing.
 class DesktopSoundSettings {
  public:
   DesktopSoundSettings() = default;
