@@ -306,10 +306,13 @@ int main(int argc, char** argv) {
   std::vector<double> beepUs;
   for (const std::int64_t ns : recording.beepTimesNs())
     beepUs.push_back(static_cast<double>(ns) / 1e3);
+  // The first beep apart: it may connect to the sound server and read the sound.
   if (!beepUs.empty())
     std::printf(
-        "  beep on the game's thread (whole run): median %.1f us, longest %.1f us, %zu beeps\n",
-        bench::median(beepUs), *std::max_element(beepUs.begin(), beepUs.end()), beepUs.size());
+        "  beep on the game's thread (whole run): first %.1f us, median %.1f us, longest %.1f us, "
+        "%zu beeps\n",
+        beepUs.front(), bench::median(beepUs), *std::max_element(beepUs.begin(), beepUs.end()),
+        beepUs.size());
   // Whole run, warm-up included: every kill's bell, and what became of it.
   const auto bell = qt.bell().counts();
   std::printf("  bell (whole run): %ld sounds played, %ld X bells instead, %ld silent\n",

@@ -10,10 +10,8 @@ struct ca_context;
 
 namespace ui::qt {
 
-// Event sounds through libcanberra, which finds the sound in the theme and plays it on the
-// desktop's sound server (PulseAudio, or PipeWire in its place) or on ALSA, whose error
-// messages it keeps off standard error. Connects on the first play; to be used from one thread
-// at a time.
+// Event sounds through libcanberra, on the desktop's sound server or on ALSA (its error
+// messages kept off standard error). Connects on the first play; one thread at a time.
 class CanberraSounds : public EventSounds {
  public:
   CanberraSounds() = default;

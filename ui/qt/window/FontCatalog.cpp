@@ -4,8 +4,6 @@
 
 #include "ui/qt/window/FontCatalog.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <QFontDatabase>
 
 namespace ui::qt {
@@ -16,12 +14,7 @@ const char* const kPlayFont = "Wingdings 3";
 
 }  // namespace
 
-std::future<void> FontCatalog::readInstalledFontsAhead() {
-  return std::async(std::launch::async, [] { FcInit(); });
-}
-
-FontCatalog::FontCatalog(std::future<void> installedFontsRead) {
-  if (installedFontsRead.valid()) installedFontsRead.wait();
+FontCatalog::FontCatalog() {
   const QStringList installed = QFontDatabase::families();  // built afresh at every call
   hasPauseFont_ = installed.contains(kPauseFont);
   hasPlayFont_ = installed.contains(kPlayFont);

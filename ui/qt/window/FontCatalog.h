@@ -7,7 +7,6 @@
 #include <QColor>
 #include <QFont>
 #include <QPalette>
-#include <future>
 
 #include "ui/Font.h"
 #include "ui/Geometry.h"
@@ -20,13 +19,7 @@ namespace ui::qt {
 // are drawn as shapes.
 class FontCatalog {
  public:
-  // Has fontconfig read its configuration and the caches of the installed fonts on a thread
-  // of its own. Qt's first look at the installed fonts would do it on the game's thread and
-  // hold up the first frame; started before Qt connects to the display, it is done by then.
-  static std::future<void> readInstalledFontsAhead();
-
-  // Waits for `installedFontsRead`, if given, before it asks Qt for the installed fonts.
-  explicit FontCatalog(std::future<void> installedFontsRead = {});
+  FontCatalog();
 
   QFont qfont(const ui::Font& font) const;
   QColor color(const ui::Color& color, const QPalette& palette) const;

@@ -6,7 +6,6 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QDBusConnection>
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QIcon>
@@ -19,7 +18,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <future>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -64,16 +62,6 @@ int framePeriodMs(const QScreen* screen) {
   return static_cast<int>(std::ceil(1000.0 / hz));
 }
 
-// The first widget that asks whether a screen reader listens has Qt's accessibility bridge
-// connect to the session bus, and the window waits for it; where no bus runs yet, D-Bus first
-// starts one for the display, which takes longer. Connected from a thread of its own as soon
-// as the application exists, that wait runs beside the fonts and the window being built.
-std::future<void> connectSessionBusAhead() {
-  const QString platform = QGuiApplication::platformName();
-  if (platform != QLatin1String("xcb") && !platform.startsWith(QLatin1String("wayland"))) return {};
-  return std::async(std::launch::async, [] { QDBusConnection::sessionBus(); });
-}
-
 std::optional<double> primaryScreenRatio() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return std::nullopt;
@@ -91,11 +79,9 @@ struct QtBackend::Impl {
                             argc, argv,
                             QRect(designed->left, designed->top, designed->width, designed->height))
                       : std::nullopt),
-        installedFontsRead(FontCatalog::readInstalledFontsAhead()),
         application(argc, argv),
         pictures(primaryScreenRatio()),
-        bell(makeDesktopBell()),
-        fonts(std::move(installedFontsRead)) {
+        bell(makeDesktopBell()) {
     QGuiApplication::setDesktopFileName("io.github.carrots");  // Wayland finds the icon by it
     if (placement) placement->askCompositor();
     clock.start();
@@ -115,12 +101,7 @@ struct QtBackend::Impl {
   // Reads the desktop on its own connection before Qt opens one, so that the window can be
   // sized and placed before it is first mapped.
   std::optional<WindowPlacement> placement;
-  // Read while Qt starts, until the fonts are first looked at. Started only once the desktop
-  // is read: started before, it held the game's thread still for about 2 ms there, the two
-  // threads faulting in the same shared libraries' pages at once.
-  std::future<void> installedFontsRead;
   QApplication application;
-  std::future<void> sessionBusConnecting = connectSessionBusAhead();
   // The pictures decode from the moment the application knows its screen, beside the fonts
   // and the window being built.
   PictureCache pictures;
