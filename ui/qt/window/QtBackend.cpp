@@ -33,6 +33,7 @@
 #include "ui/qt/window/FontCatalog.h"
 #include "ui/qt/window/GameClock.h"
 #include "ui/qt/window/PictureCache.h"
+#include "ui/qt/window/PlatformStart.h"
 #include "ui/qt/window/WindowWidget.h"
 
 namespace ui::qt {
@@ -92,7 +93,9 @@ struct QtBackend::Impl {
                             QRect(designed->left, designed->top, designed->width, designed->height))
                       : std::nullopt),
         installedFontsRead(FontCatalog::readInstalledFontsAhead()),
+        platformStart(std::make_unique<PlatformStart>(argc, argv)),
         application(argc, argv),
+        platformOpened((platformStart.reset(), true)),
         pictures(primaryScreenRatio()),
         bell(makeDesktopBell()),
         fonts(std::move(installedFontsRead)) {
@@ -119,7 +122,11 @@ struct QtBackend::Impl {
   // is read: started before, it held the game's thread still for about 2 ms there, the two
   // threads faulting in the same shared libraries' pages at once.
   std::future<void> installedFontsRead;
+  // Turns Qt's abort where the window system cannot be opened into one line and status 1;
+  // let go as soon as the application is made.
+  std::unique_ptr<PlatformStart> platformStart;
   QApplication application;
+  bool platformOpened;
   std::future<void> sessionBusConnecting = connectSessionBusAhead();
   // The pictures decode from the moment the application knows its screen, beside the fonts
   // and the window being built.
