@@ -66,7 +66,7 @@ for p in make cmake g++ qt6-base-dev libjpeg-dev libasound2-dev qt6-qpa-plugins 
   fonts-dejavu-extra sound-theme-freedesktop; do
   [[ " $all_play " == *" $p "* ]] || fail "the playing list lacks $p: $all_play"
 done
-for p in googletest libgtest-dev clang clang-tidy xvfb lintian reuse dpkg-dev debhelper \
+for p in googletest libgtest-dev clang clang-tidy xvfb lintian reuse dpkg-dev build-essential debhelper \
   debhelper-compat libcanberra-pulse '${shlibs:Depends}'; do
   [[ " $all_play " != *" $p "* ]] || fail "the playing list has $p: $all_play"
 done
