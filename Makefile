@@ -25,10 +25,17 @@ deps-play:
 deps-package:
 	@tools/install-deps package
 
+# The developer's hardening, which CMakeLists.txt leaves to the builder (the Debian package
+# takes dpkg-buildflags'): checked buffer functions where the optimiser can see sizes, and
+# relocations made read-only once resolved. CMake reads them when it first configures a folder.
+DEV_CXXFLAGS ?= -D_FORTIFY_SOURCE=2
+DEV_LDFLAGS ?= -Wl,-z,relro
+CONFIGURE = CXXFLAGS="$(DEV_CXXFLAGS) $$CXXFLAGS" LDFLAGS="$(DEV_LDFLAGS) $$LDFLAGS" cmake -S .
+
 # A new build folder is configured without the tests, so that building and playing need no
-# test framework; `make test` switches them on in the same folder.
+# test framework; `make test` switches them on in the same folder, `make run` off again.
 $(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCARROTS_TESTS=OFF $(CMAKE_FLAGS)
+	$(CONFIGURE) -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF $(CMAKE_FLAGS)
 
 configure: deps-play $(BUILD)/CMakeCache.txt
 
@@ -38,13 +45,14 @@ build: configure
 # Builds the game and its launcher alone, whatever else the folder is configured for.
 # The game keeps its scores in file1.txt in the folder it is started from.
 run: configure
+	cmake -S . -B $(BUILD) -DBUILD_TESTING=OFF >/dev/null
 	cmake --build $(BUILD) -j $(JOBS) --target carrots carrots_launcher
 	./$(BUILD)/carrots
 
 # Every check: the tests, clang-tidy, then the tests again under the sanitizers together
 # with a minute of fuzzing the score board. A folder without tests fails rather than passes.
 test: deps $(BUILD)/CMakeCache.txt
-	cmake -S . -B $(BUILD) -DCARROTS_TESTS=ON
+	cmake -S . -B $(BUILD) -DBUILD_TESTING=ON
 	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure --no-tests=error -j $(JOBS)
 	$(MAKE) --no-print-directory lint sanitize
@@ -62,9 +70,10 @@ SANITIZE_ENV = LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppres
 
 $(SANITIZE_BUILD)/CMakeCache.txt:
 	CC=clang CXX=clang++ cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug \
-	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DCARROTS_SANITIZE=ON $(CMAKE_FLAGS)
+	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DCARROTS_SANITIZE=ON -DBUILD_TESTING=ON $(CMAKE_FLAGS)
 
 sanitize: deps $(SANITIZE_BUILD)/CMakeCache.txt
+	cmake -S . -B $(SANITIZE_BUILD) -DBUILD_TESTING=ON >/dev/null
 	$(SANITIZE_ENV) cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure --no-tests=error \
 	  -j $(JOBS) -LE 'package|source'
@@ -78,14 +87,16 @@ install: build
 uninstall: build
 	DESTDIR="$(DESTDIR)" tools/uninstall $(BUILD) "$(PREFIX)"
 
-# A Debian package of the same, under /usr: $(BUILD)/carrots_<version>_<arch>.deb.
-package: deps-package build
-	cd $(BUILD) && cpack -G DEB
+# The Debian package, built by dpkg-buildpackage from debian/ in a copy of the tracked files:
+# $(BUILD)/deb/carrots_<version>_<arch>.deb and its -dbgsym.
+package: deps-package
+	tools/build-deb $(BUILD)/deb $(JOBS)
 
 # The benchmarks: an optimised build of its own, then every figure printed (see bench/README.md).
 BENCH_BUILD ?= build-bench
 bench: deps
-	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DCARROTS_BENCH=ON $(CMAKE_FLAGS)
+	$(CONFIGURE) -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DCARROTS_BENCH=ON -DBUILD_TESTING=ON \
+	  $(CMAKE_FLAGS)
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	bench/run-benchmarks $(BENCH_BUILD)
 

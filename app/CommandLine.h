@@ -37,14 +37,16 @@ std::string versionLine();
 // one of Qt's options that take one is not read as an option of the game.
 std::optional<TerminalAnswer> answerBeforeStart(const std::vector<std::string>& arguments);
 
-// The arguments Qt has left over: the game's own options, or what was wrong with them.
+// The game's own options, read before Qt starts: Qt's options are passed over with their
+// values, anything else is refused (shown with its control characters escaped), and so is
+// one of Qt's options that lacks its value.
 std::variant<StartOptions, TerminalAnswer> readStartOptions(
     const std::vector<std::string>& arguments);
 
 // The arguments after the program's name, as strings.
 std::vector<std::string> argumentsOf(int argc, const char* const* argv);
 
-// Prints the answer and gives its exit status.
+// Prints the answer and gives its exit status; 1 when standard output could not be written.
 int deliver(const TerminalAnswer& answer);
 
 }  // namespace carrots

@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The program: answer --help and --version before anything opens, start the desktop backend,
-// check what Qt left of the arguments, build the game window, run until EXIT or close.
+// The program: answer --help and --version and refuse a wrong command line before anything
+// opens, start the desktop backend, build the game window, run until EXIT or close.
 #include <variant>
 
 #include "app/CommandLine.h"
@@ -12,13 +12,14 @@
 #include "ui/qt/window/QtBackend.h"
 
 int main(int argc, char** argv) {
-  if (const auto answer = carrots::answerBeforeStart(carrots::argumentsOf(argc, argv)))
-    return carrots::deliver(*answer);
-  ui::qt::QtBackend backend(argc, argv, carrots::windowProperties().outer);
-  // Qt has taken its own options out of argc and argv.
-  const auto options = carrots::readStartOptions(carrots::argumentsOf(argc, argv));
+  const auto arguments = carrots::argumentsOf(argc, argv);
+  if (const auto answer = carrots::answerBeforeStart(arguments)) return carrots::deliver(*answer);
+  const auto options = carrots::readStartOptions(arguments);
   if (const auto* answer = std::get_if<carrots::TerminalAnswer>(&options))
     return carrots::deliver(*answer);
+  // Ends the program with status 1 and one line on standard error where Qt cannot open its
+  // window system.
+  ui::qt::QtBackend backend(argc, argv, carrots::windowProperties().outer);
   ui::Application application(backend, ui::applicationTitle(argc > 0 ? argv[0] : "carrots"));
   carrots::GameWindow form(application);
   backend.attach(form);

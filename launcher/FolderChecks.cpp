@@ -115,21 +115,45 @@ Player Player::current() {
   return player;
 }
 
-CheckedScoresFolder::CheckedScoresFolder(const fs::path& folder, const Player& player) {
+namespace {
+
+// Opens the folder that holds `folder` as a path handle and says what is wrong with it;
+// -1 where it cannot be opened (with why in `refusal` unless `missingIsFine` and it is not
+// there).
+int openHolder(const fs::path& folder, const Player& player, bool missingIsFine,
+               std::string& refusal) {
   Folder holder{folder.parent_path()};
   holder.isHolder = true;
   struct stat link {};
   holder.isLink = lstat(holder.path.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
   const int holderFd = open(holder.path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   if (holderFd < 0 || fstat(holderFd, &holder.info) != 0) {
-    refusal_ = systemError(holder.path);
+    if (!(missingIsFine && errno == ENOENT)) refusal = systemError(holder.path);
     if (holderFd >= 0) close(holderFd);
-    return;
+    return -1;
   }
-  refusal_ = refusalFor(holder, player);
+  refusal = refusalFor(holder, player);
+  return holderFd;
+}
+
+}  // namespace
+
+std::string refusalOfHolder(const fs::path& folder, const Player& player) {
+  std::string refusal;
+  const int holderFd = openHolder(folder, player, true, refusal);
+  if (holderFd >= 0) close(holderFd);
+  return refusal;
+}
+
+CheckedScoresFolder::CheckedScoresFolder(const fs::path& folder, const Player& player) {
+  const int holderFd = openHolder(folder, player, false, refusal_);
+  if (holderFd < 0) return;
+  struct stat link {};
   if (refusal_.empty()) {
     Folder scores{folder};
-    scores.inPlayersFolder = holder.info.st_uid == player.uid;
+    struct stat holderInfo {};
+    fstat(holderFd, &holderInfo);
+    scores.inPlayersFolder = holderInfo.st_uid == player.uid;
     const std::string name = folder.filename().string();
     scores.isLink =
         fstatat(holderFd, name.c_str(), &link, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(link.st_mode);

@@ -44,6 +44,11 @@ class CheckedScoresFolder {
   std::string refusal_;
 };
 
+// The checks of the holding folder alone, made before the scores' folder is made in it, so
+// that a refused holder gets nothing new: what is wrong with the folder that holds `folder`,
+// or nothing when it may be used or is not there yet (the launcher then makes it private).
+std::string refusalOfHolder(const std::filesystem::path& folder, const Player& player);
+
 // A path as a shell command line takes it: in single quotes unless it is plain.
 std::string shellQuoted(const std::string& text);
 

@@ -2,9 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The desktop entry's launcher: starts the game in the player's data folder, so that its
-// score file lives there and not in whatever folder the desktop happens to run in. The game
-// replaces this process and keeps its own name.
+// The installed `carrots` command, which the desktop entry starts too: starts the game in the
+// player's data folder, so that its score file lives there and not in whatever folder the
+// desktop or the terminal happens to be in. The game replaces this process and keeps its own
+// name.
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -43,11 +45,19 @@ int showStartError(int argc, char** argv, const std::string& why) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Answered here, the same as the game would: nothing is made for a question.
-  if (const auto answer = carrots::answerBeforeStart(carrots::argumentsOf(argc, argv)))
+  // Answered and refused here, the same as the game would: nothing is made for a question
+  // or a wrong command line.
+  const auto commandLine = carrots::argumentsOf(argc, argv);
+  if (const auto answer = carrots::answerBeforeStart(commandLine)) return carrots::deliver(*answer);
+  if (const auto options = carrots::readStartOptions(commandLine);
+      const auto* answer = std::get_if<carrots::TerminalAnswer>(&options))
     return carrots::deliver(*answer);
   const fs::path folder = launcher::scoresFolder(std::getenv("XDG_DATA_HOME"),
                                                  launcher::homeFolder(std::getenv("HOME")));
+  // A holding folder that others may write to is refused before anything is made in it.
+  if (const std::string refusal = launcher::refusalOfHolder(folder, launcher::Player::current());
+      !refusal.empty())
+    return showRefusal(argc, argv, refusal);
   // A folder that is there but may not be used says first whose it is and who may write it.
   const std::string error = launcher::makeScoresFolder(folder);
   std::error_code notThere;

@@ -6,18 +6,25 @@
 
 # What a player and a packager get from an installation.
 #
-# package_test.sh install BUILD: `make install` with PREFIX and DESTDIR puts the program, the
-#   launcher, the desktop entry, the icons, the AppStream metainfo, the manual page and the
-#   documents under DESTDIR/PREFIX, and they validate; the launcher starts the game in the
-#   player's data folder or shows why it cannot; `make uninstall` removes it all again. The
-#   launcher's part needs a display (run it under with-xvfb) and is left out without one.
-# package_test.sh lintian BUILD: lintian finds no error and no warning in the Debian package.
-#   Needs neither root nor a display.
-# package_test.sh deb BUILD: the Debian package of BUILD installs with apt, the installed
+# package_test.sh install BUILD: `make install` with PREFIX and DESTDIR puts the command, the
+#   game, the desktop entry, the icons, the AppStream metainfo, the manual page and the
+#   documents under DESTDIR/PREFIX, and they validate; the command starts the game in the
+#   player's data folder or shows why it cannot, and without a display says so in one line;
+#   `make uninstall` removes it all again. The command's part needs a display (run it under
+#   with-xvfb) and is left out without one.
+# package_test.sh build BUILD: `make package`'s tools/build-deb, twice, into two folders of
+#   BUILD/package-test: the two builds give the same bytes; lintian finds no error, no
+#   warning and no hardening tag; both programs have the stack protector and bind-now. The
+#   first build's packages stay for the tests below. Needs neither root nor a display.
+# package_test.sh deb BUILD: the Debian package built above installs with apt, the installed
 #   game starts from its desktop entry's Exec line with / as its folder, shows its window,
 #   writes the record of a lost life into ~/.local/share/carrots/file1.txt, ends with code 0
-#   on EXIT, and the package is removed again, also when a step fails. Needs root and a
-#   display (run it under with-xvfb); exits 77 (skipped) otherwise.
+#   on EXIT; started from a terminal in another folder it plays in the same data folder; the
+#   package is removed again, also when a step fails. Needs root and a display (run it under
+#   with-xvfb); exits 77 (skipped) otherwise.
+# package_test.sh autopkgtest BUILD: the package's own test (debian/tests) on the package
+#   built above, run by autopkgtest on this machine (its null runner, which installs it);
+#   the package is removed again. Needs root and autopkgtest; exits 77 (skipped) otherwise.
 set -euo pipefail
 mode=$1
 build=$(realpath "$2")
@@ -33,7 +40,7 @@ check_desktop_entry() {
   local entry=$1 prefix=$2
   desktop-file-validate "$entry" || fail "$entry does not validate"
   local key
-  for key in 'Type=Application' 'Name=Carrots' "Exec=$prefix/libexec/carrots/carrots-launcher" \
+  for key in 'Type=Application' 'Name=Carrots' "Exec=$prefix/games/carrots" \
     'Icon=carrots' 'Terminal=false' 'StartupWMClass=carrots' 'Categories=Game;ArcadeGame;'; do
     grep -qxF "$key" "$entry" || fail "$entry lacks $key"
   done
@@ -96,14 +103,24 @@ exit_game() {
   [ "$status" = 0 ] || fail "EXIT ended the game with status $status"
 }
 
-# check_launcher ENTRY PROGRAM WORK: the desktop entry's launcher starts PROGRAM in the
-# player's data folder, and shows why when it cannot make that folder.
+# check_launcher ENTRY PROGRAM WORK: the command of the desktop entry starts PROGRAM in the
+# player's data folder, from the menu and from a terminal, and shows why when it cannot make
+# that folder.
 check_launcher() {
   local entry=$1 program=$2 work=$3
-  mkdir -p "$work/ann" "$work/bob/.local"
+  mkdir -p "$work/ann" "$work/bob/.local" "$work/terminal"
   start_from_entry "$entry" "$work/ann"
   check_game_in_folder "$work/ann/.local/share/carrots" "$program"
   exit_game
+
+  # From a terminal in any folder: the same board, and nothing in the terminal's folder.
+  local -a command
+  read -r -a command <<<"$(exec_line "$entry")"
+  (cd "$work/terminal" && exec env -u XDG_DATA_HOME HOME="$work/ann" "${command[@]}") &
+  game_pid=$!
+  check_game_in_folder "$work/ann/.local/share/carrots" "$program"
+  exit_game
+  [ -z "$(ls -A "$work/terminal")" ] || fail "the command wrote $(ls -A "$work/terminal")"
 
   # A relative XDG_DATA_HOME is ignored; an absolute one is followed.
   start_from_entry "$entry" "$work/ann" XDG_DATA_HOME=data
@@ -131,6 +148,21 @@ check_launcher() {
     "$work/refusal.txt" || fail "the refusal does not say what is wrong: $(cat "$work/refusal.txt")"
   grep -qxF "rm $work/cid/.local/share/carrots" "$work/refusal.txt" ||
     fail "the refusal does not give the fix: $(cat "$work/refusal.txt")"
+
+  # An XDG_DATA_HOME that every user may write to is refused before anything is made in it.
+  mkdir -m 0777 "$work/open"
+  start_from_entry "$entry" "$work/ann" XDG_DATA_HOME="$work/open"
+  check_refused "XDG_DATA_HOME was open to every user"
+  [ ! -e "$work/open/carrots" ] || fail "the refused XDG_DATA_HOME got a folder carrots"
+
+  # Without a display the command says so in one line and ends with status 1, no core.
+  local status=0
+  (cd "$work/terminal" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+    HOME="$work/ann" "${command[@]}") 2>"$work/no-display.txt" || status=$?
+  [ "$status" = 1 ] || fail "without a display the command ended with $status"
+  [ "$(wc -l <"$work/no-display.txt")" = 1 ] &&
+    grep -q '^carrots: cannot open the display (' "$work/no-display.txt" ||
+    fail "without a display the command said: $(cat "$work/no-display.txt")"
 }
 
 # check_refused WHY: the launcher shows its error box instead of the game, and ends with
@@ -160,8 +192,8 @@ install_tree() {
   "${make[@]}" install >"$log" || { cat "$log"; fail "make install"; }
 
   local root="$stage/root$prefix"
-  [ -x "$root/games/carrots" ] || fail "no program at $prefix/games/carrots"
-  [ -x "$root/libexec/carrots/carrots-launcher" ] || fail "no launcher in $prefix/libexec/carrots"
+  [ -x "$root/games/carrots" ] || fail "no command at $prefix/games/carrots"
+  [ -x "$root/libexec/carrots/carrots" ] || fail "no game in $prefix/libexec/carrots"
   local entry="$root/share/applications/io.github.carrots.desktop"
   check_desktop_entry "$entry" "$prefix"
   appstreamcli validate --pedantic --no-net "$root/share/metainfo/io.github.carrots.metainfo.xml" ||
@@ -194,7 +226,7 @@ install_tree() {
   if [ -n "${DISPLAY:-}" ]; then
     # The entry names the launcher as installed; run the staged one in its place.
     sed "s|^Exec=$prefix/|Exec=$root/|" "$entry" >"$stage/entry.desktop"
-    check_launcher "$stage/entry.desktop" "$root/games/carrots" "$stage"
+    check_launcher "$stage/entry.desktop" "$root/libexec/carrots/carrots" "$stage"
   else
     echo "no display: the launcher is not tried; run under tests/e2e/with-xvfb"
   fi
@@ -210,25 +242,93 @@ install_tree() {
   echo "PASS"
 }
 
-# A .deb of BUILD in FOLDER; prints its path.
-make_deb() {
-  (cd "$build" && cpack -G DEB -B "$1") >"$1/cpack.log" 2>&1 ||
-    { cat "$1/cpack.log" >&2; fail "cpack"; }
+# Where `package_test.sh build` leaves its packages for the other modes.
+packages="$build/package-test"
+
+# build_deb FOLDER: the Debian package of the source tree, built as `make package` builds
+# it, into FOLDER.
+build_deb() {
+  env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL "$src/tools/build-deb" "$1" "${CARROTS_JOBS:-4}" \
+    >"$1.log" 2>&1 || { cat "$1.log"; fail "tools/build-deb $1"; }
+  [ -f "$(deb_in "$1")" ] || fail "dpkg-buildpackage left no .deb in $1: $(ls "$1")"
+}
+
+# deb_in FOLDER: the package's .deb there.
+deb_in() { echo "$1"/carrots_*_"$(dpkg --print-architecture)".deb; }
+
+# check_hardened FILE: the stack protector and every symbol bound at start (bind-now).
+check_hardened() {
+  local symbols dynamic
+  symbols=$(readelf --dyn-syms -W "$1") && dynamic=$(readelf -d -W "$1") ||
+    fail "readelf cannot read $1"
+  grep -q ' __stack_chk_fail\b' <<<"$symbols" ||
+    fail "$1 has no stack protector (no __stack_chk_fail)"
+  grep -qE '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' <<<"$dynamic" ||
+    fail "$1 is not linked with bind-now: $(grep FLAGS <<<"$dynamic")"
+}
+
+build_package() {
+  command -v dpkg-buildpackage >/dev/null || skip "no dpkg-buildpackage on this machine"
+  command -v lintian >/dev/null || skip "no lintian on this machine"
+  rm -rf "$packages"
+  mkdir -p "$packages"
+  build_deb "$packages/first"
+  build_deb "$packages/second"
+  local file name
+  for file in "$packages"/first/carrots*.deb; do
+    name=$(basename "$file")
+    cmp "$file" "$packages/second/$name" ||
+      fail "two builds of the same tree gave two different $name"
+  done
+  echo "two builds, the same bytes: $(cd "$packages/first" && ls carrots*.deb | xargs)"
+
+  local deb unpacked="$packages/unpacked"
+  deb=$(deb_in "$packages/first")
+  dpkg-deb -x "$deb" "$unpacked"
+  check_hardened "$unpacked/usr/games/carrots"
+  check_hardened "$unpacked/usr/libexec/carrots/carrots"
+  rm -rf "$unpacked"
+
+  # Every tag is shown, the pedantic and the experimental ones too; errors, warnings and
+  # any hardening tag fail.
+  local report="$packages/lintian.txt"
+  lintian -EviIL +pedantic --tag-display-limit 0 "$packages"/first/*.changes >"$report" 2>&1 ||
+    { cat "$report"; fail "lintian failed"; }
+  cat "$report"
+  if grep -E '^(E|W): |hardening' "$report"; then fail "lintian found the tags above"; fi
+  echo "PASS"
+}
+
+# The package that `package_test.sh build` left; skips when there is none.
+built_deb() {
   local deb
-  deb=$(echo "$1"/carrots_*.deb)
-  [ -f "$deb" ] || fail "cpack made no .deb"
+  deb=$(deb_in "$packages/first")
+  [ -f "$deb" ] || skip "no package built; run package_test.sh build first"
   echo "$deb"
 }
 
-lintian_package() {
-  command -v lintian >/dev/null || skip "no lintian on this machine"
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
+autopkgtest_package() {
+  [ "$(id -u)" -eq 0 ] || skip "autopkgtest's null runner installs the package: needs root"
+  command -v autopkgtest >/dev/null || skip "no autopkgtest on this machine"
+  if dpkg-query -W -f='${Status}' carrots 2>/dev/null | grep -q 'ok installed'; then
+    skip "carrots is already installed here; this test would replace and remove it"
+  fi
   local deb
-  deb=$(make_deb "$work")
-  # Informational tags are shown, but only errors and warnings fail.
-  lintian --fail-on error,warning --display-info --tag-display-limit 0 "$deb" ||
-    fail "lintian found errors or warnings"
+  deb=$(built_deb)
+  work=$(mktemp -d)
+  cleanup() {
+    if dpkg-query -W -f='${Status}' carrots 2>/dev/null | grep -q 'ok installed'; then
+      apt-get remove -y -q -o DPkg::Lock::Timeout=120 carrots >"$work/remove.log" 2>&1 ||
+        { cat "$work/remove.log" >&2; echo "could not remove carrots" >&2; }
+    fi
+    rm -rf "$work"
+  }
+  trap cleanup EXIT
+  trap 'exit 130' INT TERM HUP
+  local status=0
+  autopkgtest --output-dir "$work/out" "$deb" "$packages/first/carrots-"*/ -- null || status=$?
+  [ "$status" = 0 ] || fail "autopkgtest ended with status $status"
+  grep -q '^lost-life *PASS' "$work/out/summary" || fail "autopkgtest: $(cat "$work/out/summary")"
   echo "PASS"
 }
 
@@ -253,9 +353,9 @@ deb_package() {
   trap cleanup EXIT
   trap 'exit 130' INT TERM HUP
 
-  mkdir "$work/pkg" "$work/home"
+  mkdir "$work/home" "$work/terminal"
   local deb
-  deb=$(make_deb "$work/pkg")
+  deb=$(built_deb)
 
   local depends
   depends=$(dpkg-deb -f "$deb" Depends)
@@ -282,11 +382,12 @@ deb_package() {
     "$deb" >"$work/install.log" 2>&1 ||
     { cat "$work/install.log"; fail "apt could not install the package"; }
 
-  # The package's own program, whatever else is installed or on the PATH.
-  local program=/usr/games/carrots
+  # The package's own command and game, whatever else is installed or on the PATH.
+  local command=/usr/games/carrots program=/usr/libexec/carrots/carrots
+  [ -x "$command" ] || fail "the package installed no $command"
   [ -x "$program" ] || fail "the package installed no $program"
-  [ "$(dpkg-query -S "$program" | cut -d: -f1)" = carrots ] ||
-    fail "$program does not belong to the package"
+  [ "$(dpkg-query -S "$command" | cut -d: -f1)" = carrots ] ||
+    fail "$command does not belong to the package"
   local entry=/usr/share/applications/io.github.carrots.desktop
   check_desktop_entry "$entry" /usr
 
@@ -309,16 +410,24 @@ deb_package() {
   [ "$stray_before" = 1 ] || [ ! -e /file1.txt ] || fail "the game wrote /file1.txt"
   exit_game
 
+  # The command typed in a terminal, in a folder of its own: the same board.
+  (cd "$work/terminal" && exec env -u XDG_DATA_HOME HOME="$home" "$command") &
+  game_pid=$!
+  check_game_in_folder "$scores" "$program"
+  exit_game
+  [ -z "$(ls -A "$work/terminal")" ] || fail "the command wrote $(ls -A "$work/terminal")"
+
   apt-get remove -y -q -o DPkg::Lock::Timeout=120 carrots >"$work/remove.log" 2>&1 ||
     { cat "$work/remove.log"; fail "apt-get remove"; }
   installed=0
-  [ ! -e "$program" ] || fail "$program is still there after removal"
+  [ ! -e "$command" ] && [ ! -e "$program" ] || fail "the package left $command or $program"
   echo "PASS"
 }
 
 case "$mode" in
   install) install_tree ;;
-  lintian) lintian_package ;;
+  build) build_package ;;
   deb) deb_package ;;
-  *) echo "usage: $0 install|lintian|deb BUILD_DIR" >&2; exit 2 ;;
+  autopkgtest) autopkgtest_package ;;
+  *) echo "usage: $0 install|build|deb|autopkgtest BUILD_DIR" >&2; exit 2 ;;
 esac

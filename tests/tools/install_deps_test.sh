@@ -59,12 +59,15 @@ run_case play "" 0 ""
 all_play=$(sed -n 's/^apt-get .* install -y --no-remove --no-install-recommends //p' <<<"$calls" |
   tail -n 1)
 
-# Playing needs the build tools, but no test, lint or packaging tool and nothing that brings
-# a sound server; testing needs everything playing needs.
-for p in make cmake g++; do
+# Playing needs the build tools, the package's Build-Depends and what the package depends on
+# and recommends (all read from debian/control), but no test, lint or packaging tool and
+# nothing that brings a sound server; testing needs everything playing needs.
+for p in make cmake g++ qt6-base-dev libjpeg-dev libasound2-dev qt6-qpa-plugins \
+  fonts-dejavu-extra sound-theme-freedesktop; do
   [[ " $all_play " == *" $p "* ]] || fail "the playing list lacks $p: $all_play"
 done
-for p in googletest libgtest-dev clang clang-tidy xvfb lintian reuse dpkg-dev libcanberra-pulse; do
+for p in googletest libgtest-dev clang clang-tidy xvfb lintian reuse dpkg-dev build-essential debhelper \
+  debhelper-compat libcanberra-pulse '${shlibs:Depends}'; do
   [[ " $all_play " != *" $p "* ]] || fail "the playing list has $p: $all_play"
 done
 for p in $all_play; do

@@ -6,6 +6,8 @@
 // the arguments Qt leaves over.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <variant>
@@ -89,6 +91,31 @@ TEST(CommandLine, AcceptsFullScreenAndRefusesAnythingElse) {
       {{"-fullscreen"}, false, "carrots: unknown option '-fullscreen'\n"},
       {{"file1.txt"}, false, "carrots: unexpected argument 'file1.txt'\n"},
       {{"-"}, false, "carrots: unexpected argument '-'\n"},
+      // Qt's options are read before Qt starts: passed over with their values, which may
+      // look like ours, and refused alike, as Qt's, where the value is missing.
+      {{"-platform", "offscreen", "--fullscreen"}, true, ""},
+      {{"--display", ":1", "-geometry", "800x600+0+0", "-title", "--bogus"}, false, ""},
+      {{"-session", "s1", "-name", "n", "-style", "fusion", "-stylesheet", "a.qss"}, false, ""},
+      {{"-reverse", "--nograb", "-style=fusion", "-qmljsdebugger=port:1"}, false, ""},
+      {{"-platform"}, false, "carrots: Qt's option '-platform' needs a value\n"},
+      {{"--fullscreen", "-display"}, false, "carrots: Qt's option '-display' needs a value\n"},
+      {{"-style"}, false, "carrots: Qt's option '-style' needs a value\n"},
+      {{"-geometry", "640x480", "--title"},
+       false,
+       "carrots: Qt's option '--title' needs a value\n"},
+      {{"-platform", "offscreen", "-x"}, false, "carrots: unknown option '-x'\n"},
+      // A refused argument is shown, never obeyed: control characters, invalid UTF-8 and the
+      // backslash escaped, other text as it is.
+      {{"\x1b[31mred"}, false, "carrots: unexpected argument '\\x1B[31mred'\n"},
+      {{"--a\x1b]0;title\x07"}, false, "carrots: unknown option '--a\\x1B]0;title\\x07'\n"},
+      {{"\xc2\x9b"
+        "2J"},
+       false,
+       "carrots: unexpected argument '\\xC2\\x9B2J'\n"},
+      {{"bad\xff\xc3"}, false, "carrots: unexpected argument 'bad\\xFF\\xC3'\n"},
+      {{"\xed\xa0\x80"}, false, "carrots: unexpected argument '\\xED\\xA0\\x80'\n"},
+      {{"C:\\tmp\n"}, false, "carrots: unexpected argument 'C:\\x5Ctmp\\x0A'\n"},
+      {{"Möhre-🥕"}, false, "carrots: unexpected argument 'Möhre-🥕'\n"},
   };
   for (const auto& [arguments, fullScreen, complaint] : cases) {
     std::string named;
@@ -104,6 +131,16 @@ TEST(CommandLine, AcceptsFullScreenAndRefusesAnythingElse) {
                 (TerminalAnswer{carrots::kUsageError, "", complaint + carrots::usage()}));
     }
   }
+}
+
+TEST(CommandLine, SaysWhyItCouldNotWriteItsAnswer) {
+  // A full device takes nothing: the answer fails, and the status says so. In a child of its
+  // own, whose standard output may go to the device.
+  const auto answerOnFullDevice = [] {
+    if (std::freopen("/dev/full", "w", stdout) == nullptr) std::exit(3);
+    std::exit(carrots::deliver({0, carrots::usage(), ""}));
+  };
+  EXPECT_EXIT(answerOnFullDevice(), testing::ExitedWithCode(1), "^carrots: write error\n$");
 }
 
 TEST(CommandLine, TakesTheArgumentsAfterTheProgramName) {

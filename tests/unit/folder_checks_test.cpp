@@ -73,10 +73,13 @@ Outcome checkAsPlayer(const fs::path& folder, const Ids& ids, bool makeMissing =
     close(pipe[0]);
     if (setgroups(0, nullptr) != 0 || setgid(ids.privateGroup) != 0 || setuid(ids.player) != 0)
       _exit(1);
-    // As the launcher does: make what is missing, then check what is there.
-    const std::string made = makeMissing ? launcher::makeScoresFolder(folder) : "";
-    std::string answer = made;
-    if (made.empty() || fs::is_directory(folder)) {
+    // As the launcher does: check the holding folder, make what is missing, then check what
+    // is there.
+    const std::string heldBy = launcher::refusalOfHolder(folder, launcher::Player::current());
+    const std::string made =
+        heldBy.empty() && makeMissing ? launcher::makeScoresFolder(folder) : "";
+    std::string answer = heldBy.empty() ? made : heldBy;
+    if (heldBy.empty() && (made.empty() || fs::is_directory(folder))) {
       const launcher::CheckedScoresFolder checked(folder, launcher::Player::current());
       struct stat info {};
       if (!checked.refusal().empty())
@@ -255,6 +258,22 @@ TEST(FolderChecksOfTmp, SendThePlayerElsewhere) {
                                   "user may write to it."))
       << outcome.refusal;
   EXPECT_TRUE(outcome.refusal.ends_with("To fix this, set XDG_DATA_HOME to a folder of your own."));
+}
+
+// A holding folder that others may write to gets nothing made in it: the refusal comes first.
+TEST(FolderChecksOfAnOpenHolder, MakeNothingInIt) {
+  const std::optional<Ids> ids = lookUpIds();
+  if (geteuid() != 0 || !ids) GTEST_SKIP() << "needs root and the user daemon";
+  testing_support::TempWorkingDir dir;
+  fs::permissions(dir.path(), fs::perms(0755));
+  const fs::path holder = dir.path() / "data";
+  fs::create_directory(holder);
+  own(holder, ids->player, ids->privateGroup, 0777);
+  const Outcome outcome = checkAsPlayer(holder / "carrots", *ids);
+  EXPECT_TRUE(outcome.refusal.starts_with("carrots will not keep your scores under " +
+                                          holder.string() + ": every user may write to it."))
+      << outcome.refusal;
+  EXPECT_FALSE(fs::exists(holder / "carrots"));
 }
 
 TEST(ShellQuoted, QuotesWhatAShellWouldTakeApart) {

@@ -31,6 +31,7 @@
 #include "ui/qt/window/FontCatalog.h"
 #include "ui/GameClock.h"
 #include "ui/qt/window/PictureCache.h"
+#include "ui/qt/window/PlatformStart.h"
 #include "ui/qt/window/WindowWidget.h"
 
 namespace ui::qt {
@@ -79,7 +80,9 @@ struct QtBackend::Impl {
                             argc, argv,
                             QRect(designed->left, designed->top, designed->width, designed->height))
                       : std::nullopt),
+        platformStart(std::make_unique<PlatformStart>(argc, argv)),
         application(argc, argv),
+        platformOpened((platformStart.reset(), true)),
         pictures(primaryScreenRatio()),
         bell(makeDesktopBell()) {
     QGuiApplication::setDesktopFileName("io.github.carrots");  // Wayland finds the icon by it
@@ -101,7 +104,11 @@ struct QtBackend::Impl {
   // Reads the desktop on its own connection before Qt opens one, so that the window can be
   // sized and placed before it is first mapped.
   std::optional<WindowPlacement> placement;
+  // Turns Qt's abort where the window system cannot be opened into one line and status 1;
+  // let go as soon as the application is made.
+  std::unique_ptr<PlatformStart> platformStart;
   QApplication application;
+  bool platformOpened;
   // The pictures decode from the moment the application knows its screen, beside the fonts
   // and the window being built.
   PictureCache pictures;

@@ -24,6 +24,8 @@ class DesktopBell;
 class QtBackend : public Backend {
  public:
   // Starts Qt for the program; argc and argv are Qt's own (platform and display options).
+  // Where Qt cannot open its window system, the program ends here with status 1 and one
+  // line on standard error that names the platform and the display, instead of Qt's abort.
   QtBackend(int& argc, char** argv);
   // The same for a program whose window is designed as `designedWindow` (outer rectangle,
   // frame included, in screen pixels): learns the desktop first, so that the window can be
