@@ -31,6 +31,7 @@
 #include "ui/qt/placement/WindowPlacement.h"
 #include "ui/qt/sound/DesktopBell.h"
 #include "ui/qt/window/FontCatalog.h"
+#include "ui/qt/window/FreedMemory.h"
 #include "ui/qt/window/GameClock.h"
 #include "ui/qt/window/PictureCache.h"
 #include "ui/qt/window/WindowWidget.h"
@@ -84,7 +85,8 @@ std::optional<double> primaryScreenRatio() {
 
 struct QtBackend::Impl {
   Impl(int& argc, char** argv, const std::optional<Rect>& designed)
-      : dispatcherChosen(chooseEventDispatcher()),
+      : largeBlocksReturned(returnLargeBlocksWhenFreed()),
+        dispatcherChosen(chooseEventDispatcher()),
         displayName(qtDisplayName(argc, argv)),
         placement(designed
                       ? std::make_optional<WindowPlacement>(
@@ -110,6 +112,7 @@ struct QtBackend::Impl {
     QObject::connect(&clockTimer, &QTimer::timeout, [this] { wake(); });
   }
 
+  bool largeBlocksReturned;
   bool dispatcherChosen;
   QByteArray displayName;  // where Qt connects, if to an X server
   // Reads the desktop on its own connection before Qt opens one, so that the window can be
