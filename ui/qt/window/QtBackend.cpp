@@ -23,13 +23,14 @@
 #include <vector>
 
 #include "ui/Form.h"
+#include "ui/GameClock.h"
 #include "ui/Image.h"
 #include "ui/Timer.h"
 #include "ui/Windows1252.h"
 #include "ui/qt/placement/WindowPlacement.h"
 #include "ui/qt/sound/DesktopBell.h"
 #include "ui/qt/window/FontCatalog.h"
-#include "ui/GameClock.h"
+#include "ui/qt/window/FreedMemory.h"
 #include "ui/qt/window/PictureCache.h"
 #include "ui/qt/window/PlatformStart.h"
 #include "ui/qt/window/WindowWidget.h"
@@ -73,7 +74,8 @@ std::optional<double> primaryScreenRatio() {
 
 struct QtBackend::Impl {
   Impl(int& argc, char** argv, const std::optional<Rect>& designed)
-      : dispatcherChosen(chooseEventDispatcher()),
+      : largeBlocksReturned(returnLargeBlocksWhenFreed()),
+        dispatcherChosen(chooseEventDispatcher()),
         displayName(qtDisplayName(argc, argv)),
         placement(designed
                       ? std::make_optional<WindowPlacement>(
@@ -99,6 +101,7 @@ struct QtBackend::Impl {
     QObject::connect(&clockTimer, &QTimer::timeout, [this] { wake(); });
   }
 
+  bool largeBlocksReturned;
   bool dispatcherChosen;
   QByteArray displayName;  // where Qt connects, if to an X server
   // Reads the desktop on its own connection before Qt opens one, so that the window can be
