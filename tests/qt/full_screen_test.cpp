@@ -89,12 +89,11 @@ class FullScreen : public ::testing::Test {
   // F11, then until the window has the screen's size.
   static void enterFullScreen() {
     pressF11();
-    ASSERT_TRUE(runUntil([] {
-      return window().fullScreenPicture().has_value() && window().size() == QSize(1920, 1080);
-    }));
+    ASSERT_TRUE(runUntil(
+        [] { return window().view().isFullScreen() && window().size() == QSize(1920, 1080); }));
     settle();
   }
-  static const ui::qt::FullScreenPicture& picture() { return *window().fullScreenPicture(); }
+  static ui::qt::GameView picture() { return window().view(); }
   // A real press and release at the window position that shows the middle of a game point,
   // delivered to whichever widget lies there.
   static void clickAtWindow(QPoint at) {
@@ -121,7 +120,7 @@ TEST_F(FullScreen, F11FillsTheScreenAtItsScaleAndBackRestoresTheWindow) {
             ratio == 1 ? QRect(78, 0, 1763, 1080) : QRect(157, 0, 3526, 2160))
       << "at display scale " << ratio;
   pressF11();
-  ASSERT_TRUE(runUntil([] { return !window().fullScreenPicture().has_value(); }));
+  ASSERT_TRUE(runUntil([] { return !window().view().isFullScreen(); }));
   ASSERT_TRUE(runUntil([&] { return window().geometry() == normal; }))
       << "the window came back at " << window().geometry().x() << "," << window().geometry().y()
       << " " << window().width() << "x" << window().height();
@@ -140,8 +139,7 @@ TEST_F(FullScreen, ShowsTheWindowsPictureScaledWithABlackBorder) {
   enterFullScreen();
   const QImage full = grabWindow();
   ASSERT_EQ(full.size(), QSize(1920, 1080) * ratio);
-  const QRect drawn = picture().devicePicture();
-  const ui::qt::DeviceGrid grid = picture().grid();
+  const QRect drawn = *picture().devicePicture();
   int compared = 0;
   for (int y = 10; y < 740; y += 23)
     for (int x = 10; x < 1208; x += 29) {
@@ -152,7 +150,7 @@ TEST_F(FullScreen, ShowsTheWindowsPictureScaledWithABlackBorder) {
         for (int dx = -2; dx <= 2 && uniform; ++dx)
           uniform = near(normal.pixel(at + QPoint(dx, dy) * ratio), colour, 6);
       if (!uniform) continue;
-      const QRect device = grid.rect(QRect(x, y, 1, 1)).translated(drawn.topLeft());
+      const QRect device = picture().toDevice(QRect(x, y, 1, 1));
       EXPECT_TRUE(near(full.pixel(device.center()), colour, 24))
           << "game pixel " << x << "," << y << ": " << std::hex << full.pixel(device.center())
           << " for " << colour;
@@ -231,7 +229,7 @@ TEST_F(FullScreen, TheBoardsTextBoxAndTickBoxesScaleWithThePicture) {
   EXPECT_TRUE(form->yesTickBox->Checked());
 
   pressF11();
-  ASSERT_TRUE(runUntil([] { return !window().fullScreenPicture().has_value(); }));
+  ASSERT_TRUE(runUntil([] { return !window().view().isFullScreen(); }));
   EXPECT_EQ(text->geometry(), textBounds);
   EXPECT_EQ(text->font(), normalFont);
 }
@@ -255,12 +253,12 @@ TEST_F(FullScreen, ARunningGameKeepsRunningThroughItsOwnSwitchButPausesWhenLeftL
   ASSERT_TRUE(switchAway());
   EXPECT_TRUE(form->gameTimer->Enabled()) << "going full screen paused the game";
   ASSERT_TRUE(comeBack());
-  ASSERT_TRUE(runUntil([] { return window().fullScreenPicture().has_value(); }));
+  ASSERT_TRUE(runUntil([] { return window().view().isFullScreen(); }));
   pressF11();
   ASSERT_TRUE(switchAway());
   EXPECT_TRUE(form->gameTimer->Enabled()) << "leaving full screen paused the game";
   ASSERT_TRUE(comeBack());
-  ASSERT_TRUE(runUntil([] { return !window().fullScreenPicture().has_value(); }));
+  ASSERT_TRUE(runUntil([] { return !window().view().isFullScreen(); }));
 
   QTest::qWait(1100);  // long after the switch, leaving the window is the player's
   ASSERT_TRUE(switchAway());

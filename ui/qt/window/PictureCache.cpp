@@ -17,7 +17,7 @@
 #include <memory>
 #include <utility>
 
-#include "ui/qt/placement/DeviceGrid.h"
+#include "ui/qt/placement/GameView.h"
 
 namespace ui::qt {
 namespace {
@@ -91,9 +91,10 @@ QImage decodeFile(const QString& path) {
   return image;
 }
 
-// Above 100 % the twice-size set is drawn from, where a picture has a copy there.
+// At any scale but 100 % the twice-size set is drawn from, where a picture has a copy there:
+// its soft edges, scaled smoothly, blend into what lies behind at every size.
 bool usesDoubleSize(double ratio) {
-  return ratio > 1.0;
+  return ratio != 1.0;
 }
 
 // A figure's soft alpha is its transparency; drawn opaque it stands on white, the backdrop
@@ -260,7 +261,6 @@ QImage PictureCache::decoded(const QString& path) {
 }
 
 PreparedPicture PictureCache::prepare(const std::string& name, bool transparent, double ratio) {
-  const DeviceGrid grid(ratio);
   const auto prepared = [ratio](QImage image, QSize size) {
     const QRect drawn = notTransparentPart(image);
     // Where the element's corner falls between device pixels, its pixels may start up to one
@@ -276,14 +276,14 @@ PreparedPicture PictureCache::prepare(const std::string& name, bool transparent,
     if (!doubleSize.isNull()) {
       const QSize size = doubleSize.size() / 2;
       return prepared(
-          smoothlyScaled(transparent ? doubleSize : onWhite(doubleSize), grid.coveringSize(size)),
+          smoothlyScaled(transparent ? doubleSize : onWhite(doubleSize), coveringSize(size, ratio)),
           size);
     }
   }
   QImage image = decoded(picturePath(name));
   const QSize size = image.size();
   if (transparent) image = colourKeyed(std::move(image));
-  return prepared(smoothlyScaled(image, grid.coveringSize(size)), size);
+  return prepared(smoothlyScaled(image, coveringSize(size, ratio)), size);
 }
 
 }  // namespace ui::qt

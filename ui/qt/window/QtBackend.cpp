@@ -74,10 +74,12 @@ std::future<void> connectSessionBusAhead() {
   return std::async(std::launch::async, [] { QDBusConnection::sessionBus(); });
 }
 
-std::optional<double> primaryScreenRatio() {
+// The device scale of the window's first frame: on a screen too small for the window, the
+// fit's scale times the display's.
+std::optional<double> firstFrameScale(const std::optional<WindowPlacement>& placement) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return std::nullopt;
-  return screen->devicePixelRatio();
+  return screen->devicePixelRatio() * (placement ? placement->scale() : 1.0);
 }
 
 }  // namespace
@@ -93,7 +95,7 @@ struct QtBackend::Impl {
                       : std::nullopt),
         installedFontsRead(FontCatalog::readInstalledFontsAhead()),
         application(argc, argv),
-        pictures(primaryScreenRatio()),
+        pictures(firstFrameScale(placement)),
         bell(makeDesktopBell()),
         fonts(std::move(installedFontsRead)) {
     QGuiApplication::setDesktopFileName("io.github.carrots");  // Wayland finds the icon by it
