@@ -12,12 +12,14 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QSet>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
 #include "app/GameWindow.h"
 #include "tests/qt/QtFixture.h"
+#include "ui/Image.h"
 #include "ui/qt/placement/GameView.h"
 #include "ui/qt/window/WindowWidget.h"
 
@@ -93,6 +95,39 @@ TEST_F(FitWindow, ShowsTheFullSizeWindowShrunkAsAWhole) {
   // And not merely similar: the title carrot stands where it is scaled to.
   const QRgb carrot = drawn.pixel(view.toWindowExactly(QRect(217, 511, 1, 1)).topLeft());
   EXPECT_TRUE(qRed(carrot) > 180 && qGreen(carrot) < 140 && qBlue(carrot) < 80);
+}
+
+// Drawn smaller, a bunny's outline blends into the field behind it, as a picture scaled
+// smoothly does: its edge pixels take colours that neither the bunny nor the field has at
+// the window's own size. Sampled one game pixel per screen pixel, every colour would be one
+// of those, and the outline jagged.
+TEST_F(FitWindow, ABunnysOutlineBlendsWithTheFieldBehindIt) {
+  const QRect bunny(611, 144, 161, 145);
+  const auto bunnyOnTheField = [this, &bunny](double scale) {
+    TearDown();
+    open(scale);
+    ui::TImage& image = *form->lanes[1].firstBunny.image;
+    image.setLeft(bunny.left());
+    ASSERT_EQ(QRect(image.Left(), image.Top(), image.Width(), image.Height()), bunny);
+    image.Show();
+  };
+  bunnyOnTheField(1.0);
+  if (HasFatalFailure()) return;
+  const QImage own = grabWindow();
+  QSet<QRgb> ownColours;
+  for (int y = bunny.top() - 2; y <= bunny.bottom() + 2; ++y)
+    for (int x = bunny.left() - 2; x <= bunny.right() + 2; ++x) ownColours.insert(own.pixel(x, y));
+  bunnyOnTheField(kScale);
+  if (HasFatalFailure()) return;
+  const QImage drawn = grabWindow();
+  const QRect shown = view.toWindowExactly(bunny);
+  int blended = 0;
+  for (int y = shown.top(); y <= shown.bottom(); ++y)
+    for (int x = shown.left(); x <= shown.right(); ++x)
+      blended += ownColours.contains(drawn.pixel(x, y)) ? 0 : 1;
+  // Its outline and inner lines give well over a thousand of its 13,000 pixels drawn smaller.
+  EXPECT_GT(blended, 1000) << blended << " blended of " << shown.width() * shown.height()
+                           << " pixels";
 }
 
 TEST_F(FitWindow, ClicksAtScaledPositionsReachStartACannonTheDefenderAndThePauseSymbol) {

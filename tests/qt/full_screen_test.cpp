@@ -165,24 +165,55 @@ TEST_F(FullScreen, ShowsTheWindowsPictureScaledWithABlackBorder) {
   EXPECT_NE(full.pixel(drawn.right(), 10), qRgb(0, 0, 0));
 }
 
-TEST_F(FullScreen, ClicksLandWhereTheScaledPictureShowsThemAndNotOnTheBorder) {
-  enterFullScreen();
-  // On the border beside START, where the window's own START would be in the window.
-  const QPoint startWindow = windowPointOf(middleOf(*form->startLabel));
-  clickAtWindow({20, startWindow.y()});
-  clickAtWindow({1900, startWindow.y()});
-  EXPECT_FALSE(form->gameTimer->Enabled()) << "a click on the border started a game";
-  EXPECT_TRUE(form->startLabel->Visible());
+struct ViewCase {
+  const char* name;
+  double fitScale;  // below 1 drawn smaller, as on a screen too small for the window
+  bool fullScreen;
+};
 
-  clickGame(middleOf(*form->startLabel));
-  ASSERT_TRUE(form->gameTimer->Enabled()) << "START at its scaled place did not start a game";
+const ViewCase kViews[] = {
+    {"at its own size", 1.0, false},
+    {"fitted to 1280 x 720", 720.0 / 763, false},
+    {"fitted to 75 %", 0.75, false},
+    {"full screen", 1.0, true},
+};
 
-  // A cannon fires while a bunny of its lane is on the field.
-  carrots::Lane& lane = form->lanes[0];
-  ASSERT_TRUE(runUntil([&] { return lane.firstBunny.image->Visible(); }));
-  clickGame(middleOf(*lane.cannon));
-  EXPECT_TRUE(lane.shotTimer->Enabled()) << "the cannon at its scaled place did not fire";
-  EXPECT_EQ(form->defender->Top(), lane.traits.firingTop);
+// START and a cannon, clicked at their scaled places, reach them in every view; in full
+// screen a click on the border beside START reaches nothing.
+TEST_F(FullScreen, ClicksLandWhereEachViewShowsThemAndNotOnTheBorder) {
+  for (const ViewCase& c : kViews) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    form = std::make_unique<carrots::GameWindow>(app);
+    sharedBackend().attach(*form);
+    window().setFitScale(c.fitScale);
+    sharedBackend().show();
+    window().activateWindow();
+    ASSERT_TRUE(runUntil([&] { return window().isActiveWindow(); }));
+    settle();
+    if (c.fullScreen) {
+      enterFullScreen();
+      const QPoint startWindow = windowPointOf(middleOf(*form->startLabel));
+      clickAtWindow({20, startWindow.y()});
+      clickAtWindow({1900, startWindow.y()});
+      EXPECT_FALSE(form->gameTimer->Enabled()) << "a click on the border started a game";
+      EXPECT_TRUE(form->startLabel->Visible());
+    }
+    EXPECT_NEAR(window().view().scale(), c.fullScreen ? 1.4595 : c.fitScale, 1e-4);
+
+    clickGame(middleOf(*form->startLabel));
+    ASSERT_TRUE(form->gameTimer->Enabled()) << "START at its scaled place did not start a game";
+    // A cannon fires while a bunny of its lane is on the field.
+    carrots::Lane& lane = form->lanes[0];
+    ASSERT_TRUE(runUntil([&] { return lane.firstBunny.image->Visible(); }));
+    clickGame(middleOf(*lane.cannon));
+    EXPECT_TRUE(lane.shotTimer->Enabled()) << "the cannon at its scaled place did not fire";
+    EXPECT_EQ(form->defender->Top(), lane.traits.firingTop);
+    if (c.fullScreen) {
+      pressF11();
+      ASSERT_TRUE(runUntil([] { return !window().view().isFullScreen(); }));
+    }
+  }
 }
 
 TEST_F(FullScreen, TheBoardsTextBoxAndTickBoxesScaleWithThePicture) {
