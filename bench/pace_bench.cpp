@@ -203,7 +203,7 @@ int main(int argc, char** argv) {
   const auto& window = static_cast<const ui::qt::WindowWidget&>(*qt.window());
   PaintCounter paintCounter(window);
   qt.window()->installEventFilter(&paintCounter);
-  ui::qt::X11FramePresenter::Count presentedFrom;
+  ui::qt::FramePresenter::Count presentedFrom;
 
   Load load;
   Summary summary;

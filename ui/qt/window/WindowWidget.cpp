@@ -32,6 +32,7 @@
 #include "ui/qt/placement/FitStyle.h"
 #include "ui/qt/window/GameKey.h"
 #include "ui/qt/window/MemoBox.h"
+#include "ui/qt/window/X11FramePresenter.h"
 
 namespace ui::qt {
 namespace {
@@ -294,7 +295,7 @@ void WindowWidget::updateGameArea(const std::vector<QRect>& changed) {
   }
   if (presenter_ &&
       presenter_->present(parts,
-                          [this](QPainter& frame, const std::vector<X11FramePresenter::Placed>& p) {
+                          [this](QPainter& frame, const std::vector<FramePresenter::Placed>& p) {
                             paintFrame(frame, p);
                           }))
     return;
@@ -307,8 +308,7 @@ void WindowWidget::presentFramesOn(const QByteArray& displayName) {
   presenter_ = std::make_unique<X11FramePresenter>(displayName, *this);
 }
 
-void WindowWidget::paintFrame(QPainter& frame,
-                              const std::vector<X11FramePresenter::Placed>& parts) {
+void WindowWidget::paintFrame(QPainter& frame, const std::vector<FramePresenter::Placed>& parts) {
   std::vector<QRect> widgets;
   for (const QObject* child : children())
     if (const auto* widget = qobject_cast<const QWidget*>(child);
@@ -319,7 +319,7 @@ void WindowWidget::paintFrame(QPainter& frame,
   paintInDevicePixels(frame);
   const QTransform inDevicePixels = frame.worldTransform();
   paintingFrame_ = true;
-  for (const X11FramePresenter::Placed& placed : parts) {
+  for (const FramePresenter::Placed& placed : parts) {
     const QRect& part = placed.part;
     // Where a text box or tick box lies in the part, Qt draws it as it would on the window.
     if (std::any_of(widgets.begin(), widgets.end(),

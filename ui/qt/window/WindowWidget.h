@@ -20,8 +20,8 @@
 #include "ui/Form.h"
 #include "ui/qt/placement/GameView.h"
 #include "ui/qt/window/FontCatalog.h"
+#include "ui/qt/window/FramePresenter.h"
 #include "ui/qt/window/PictureCache.h"
-#include "ui/qt/window/X11FramePresenter.h"
 
 namespace ui {
 class TLabel;
@@ -61,8 +61,8 @@ class WindowWidget : public QWidget {
     if (presenter_) presenter_->waitUntilShown();
   }
   // The frames that went straight to the screen.
-  X11FramePresenter::Count framesPresented() const {
-    return presenter_ ? presenter_->presented() : X11FramePresenter::Count{};
+  FramePresenter::Count framesPresented() const {
+    return presenter_ ? presenter_->presented() : FramePresenter::Count{};
   }
   // While a frame for the screen is painted: parts Qt draws for it come as paint events of
   // the window, though the window itself is not painted.
@@ -103,7 +103,7 @@ class WindowWidget : public QWidget {
   GameView preparedView();
   // Paints the parts of a frame that goes straight to the screen with `frame`, each where it
   // is placed.
-  void paintFrame(QPainter& frame, const std::vector<X11FramePresenter::Placed>& parts);
+  void paintFrame(QPainter& frame, const std::vector<FramePresenter::Placed>& parts);
   // Starts preparing the pictures of every shown image element at once, for the first frame at
   // a scale.
   void prepareShownPictures();
@@ -137,8 +137,8 @@ class WindowWidget : public QWidget {
   QElapsedTimer switchRequested_;
   QFont normalFont_;
   double windowedScale_ = 1.0;
-  QStyle* windowedStyle_ = nullptr;               // none at the normal size
-  std::unique_ptr<X11FramePresenter> presenter_;  // last: it watches the window while it lives
+  QStyle* windowedStyle_ = nullptr;            // none at the normal size
+  std::unique_ptr<FramePresenter> presenter_;  // last: it watches the window while it lives
 };
 
 }  // namespace ui::qt
