@@ -216,6 +216,43 @@ TEST_F(FullScreen, ClicksLandWhereEachViewShowsThemAndNotOnTheBorder) {
   }
 }
 
+// What the frames painted while a game runs leave on the screen, in full screen and back in
+// the window, is what a fresh paint of the window shows: nothing stale, nothing black.
+TEST_F(FullScreen, FramesAfterASwitchLeaveWhatAFreshPaintShowsWhileAGameRuns) {
+  if (window().devicePixelRatioF() != 1.0)
+    GTEST_SKIP() << "the offscreen screen hands out a window's backing store at 100 % only";
+  const auto shown = [] {
+    return window()
+        .screen()
+        ->grabWindow(window().winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+  };
+  // Bunnies walk and a shot flies for a while, then the pause symbol stops everything.
+  const auto playThenPause = [this] {
+    QTest::qWait(400);
+    clickGame(middleOf(*form->lanes[0].cannon));
+    QTest::qWait(300);
+    clickGame(middleOf(*form->pauseSymbol));
+    ASSERT_FALSE(form->gameTimer->Enabled());
+    QTest::qWait(100);  // the last frame painted
+  };
+  clickAtWindow(middleOf(*form->startLabel));
+  ASSERT_TRUE(form->gameTimer->Enabled());
+  enterFullScreen();
+  ASSERT_TRUE(form->gameTimer->Enabled()) << "the switch paused the game";
+  playThenPause();
+  EXPECT_TRUE(shown() == grabWindow()) << "stale pixels in full screen";
+
+  clickGame(middleOf(*form->playSymbol));
+  ASSERT_TRUE(form->gameTimer->Enabled());
+  pressF11();
+  ASSERT_TRUE(runUntil([] { return !window().view().isFullScreen(); }));
+  ASSERT_TRUE(runUntil([] { return window().size() != QSize(1920, 1080); }));
+  playThenPause();
+  EXPECT_TRUE(shown() == grabWindow()) << "stale pixels back in the window";
+}
+
 TEST_F(FullScreen, TheBoardsTextBoxAndTickBoxesScaleWithThePicture) {
   clickAtWindow(middleOf(*form->highscoresLabel));
   ASSERT_TRUE(form->boardText->Visible());
