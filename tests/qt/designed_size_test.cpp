@@ -91,7 +91,7 @@ TEST_F(DesignedFrame, EveryPixelIsTheStoredFramesAtThisScale) {
         std::string(screen.name) + "-" + std::to_string(static_cast<int>(ratio)) + "x.png";
     const QImage stored = QImage(QString::fromStdString(CARROTS_STORED_FRAMES "/" + file))
                               .convertToFormat(QImage::Format_RGB32);
-    long differing = shown.width() * shown.height();
+    long differing = static_cast<long>(shown.width()) * shown.height();
     if (stored.size() == shown.size()) {
       differing = 0;
       for (int y = 0; y < shown.height(); ++y)
