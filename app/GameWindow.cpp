@@ -18,28 +18,30 @@
 namespace carrots {
 namespace {
 
-using HandlerMethod = void (GameWindow::*)();
+template <typename Owner>
+using Handlers = std::array<std::pair<std::string_view, void (Owner::*)()>, 5>;
 
 // The handlers without an argument, the window's and the play's, by the names the window's
 // definition uses for them. The lanes' handlers (cannonClicked, shotTimerTicked, bunnyTimerTicked)
 // take their lane or bunny and are bound in bindHandlers.
-constexpr auto kHandlers = std::to_array<std::pair<std::string_view, HandlerMethod>>({
+constexpr Handlers<GameWindow> kWindowHandlers = {{
     {"highscoresClicked", &GameWindow::highscoresClicked},
-    {"gameTimerTicked", &GameWindow::gameTimerTicked},
     {"backClicked", &GameWindow::backClicked},
-    {"startClicked", &GameWindow::startClicked},
     {"exitClicked", &GameWindow::exitClicked},
     {"clearScoresClicked", &GameWindow::clearScoresClicked},
     {"goClicked", &GameWindow::goClicked},
-    {"pauseClicked", &GameWindow::pauseClicked},
-    {"playClicked", &GameWindow::playClicked},
-    {"continueClicked", &GameWindow::continueClicked},
-});
+}};
+constexpr Handlers<Play> kPlayHandlers = {{
+    {"gameTimerTicked", &Play::gameTimerTicked},
+    {"startClicked", &Play::startClicked},
+    {"pauseClicked", &Play::pauseClicked},
+    {"playClicked", &Play::playClicked},
+    {"continueClicked", &Play::continueClicked},
+}};
 
 }  // namespace
 
-GameWindow::GameWindow(ui::Application& application)
-    : Form(application, windowProperties()), Play(static_cast<PlayHost&>(*this)) {
+GameWindow::GameWindow(ui::Application& application) : Form(application, windowProperties()) {
   for (const ElementDefinition& e : elementDefinitions()) {
     switch (e.kind) {
       case ElementKind::Image:
@@ -61,23 +63,26 @@ GameWindow::GameWindow(ui::Application& application)
   }
   bindMembers();
   bindHandlers();
-  setUp();
+  play_.setUp();
 }
 
 void GameWindow::bindHandlers() {
   // The handler for the element of that name, which the definition says it names.
   auto handlerFor = [this](std::string_view handler, const std::string& element) {
-    for (const auto& entry : kHandlers)
+    for (const auto& entry : kWindowHandlers)
       if (entry.first == handler)
         return std::function<void()>([this, method = entry.second] { (this->*method)(); });
-    for (Lane& lane : lanes) {
+    for (const auto& entry : kPlayHandlers)
+      if (entry.first == handler)
+        return std::function<void()>([this, method = entry.second] { (play_.*method)(); });
+    for (Lane& lane : play_.lanes) {
       if (handler == "cannonClicked" && lane.cannon->name() == element)
-        return std::function<void()>([this, &lane] { cannonClicked(lane); });
+        return std::function<void()>([this, &lane] { play_.cannonClicked(lane); });
       if (handler == "shotTimerTicked" && lane.shotTimer->name() == element)
-        return std::function<void()>([this, &lane] { shotTimerTicked(lane); });
+        return std::function<void()>([this, &lane] { play_.shotTimerTicked(lane); });
       for (Bunny* bunny : {&lane.firstBunny, &lane.secondBunny})
         if (handler == "bunnyTimerTicked" && bunny->timer->name() == element)
-          return std::function<void()>([this, bunny] { bunnyTimerTicked(*bunny); });
+          return std::function<void()>([this, bunny] { play_.bunnyTimerTicked(*bunny); });
     }
     throw std::logic_error("the window names an unknown handler " + std::string(handler));
   };
@@ -90,7 +95,7 @@ void GameWindow::bindHandlers() {
       find<ui::Control>(e.name).setOnClick(std::move(call));
   }
   setOnKeyPress([this](ui::Key key) { keyPressed(key); });
-  setOnDeactivate([this] { playerSwitchedAway(); });
+  setOnDeactivate([this] { play_.playerSwitchedAway(); });
 }
 
 void GameWindow::bindMembers() {
@@ -98,28 +103,28 @@ void GameWindow::bindMembers() {
     member = &find<std::remove_reference_t<decltype(*member)>>(name);
   };
   bind(background, "background");
-  bind(titleCarrot, "titleCarrot");
-  bind(startLabel, "startLabel");
-  bind(highscoresLabel, "highscoresLabel");
-  bind(exitLabel, "exitLabel");
-  bind(continueLabel, "continueLabel");
+  bind(play_.titleCarrot, "titleCarrot");
+  bind(play_.startLabel, "startLabel");
+  bind(play_.highscoresLabel, "highscoresLabel");
+  bind(play_.exitLabel, "exitLabel");
+  bind(play_.continueLabel, "continueLabel");
 
-  bind(defender, "defender");
-  bind(splash, "splash");
-  bind(killsCounter, "killsCounter");
-  bind(livesCounter, "livesCounter");
-  bind(pauseSymbol, "pauseSymbol");
-  bind(pauseCaption, "pauseCaption");
-  bind(playSymbol, "playSymbol");
-  bind(playCaption, "playCaption");
-  bind(gameTimer, "gameTimer");
-  bind(levelDoneCheer, "levelDoneCheer");
-  bind(levelDoneText, "levelDoneText");
-  bind(resultHeadline, "resultHeadline");
-  bind(resultLine, "resultLine");
+  bind(play_.defender, "defender");
+  bind(play_.splash, "splash");
+  bind(play_.killsCounter, "killsCounter");
+  bind(play_.livesCounter, "livesCounter");
+  bind(play_.pauseSymbol, "pauseSymbol");
+  bind(play_.pauseCaption, "pauseCaption");
+  bind(play_.playSymbol, "playSymbol");
+  bind(play_.playCaption, "playCaption");
+  bind(play_.gameTimer, "gameTimer");
+  bind(play_.levelDoneCheer, "levelDoneCheer");
+  bind(play_.levelDoneText, "levelDoneText");
+  bind(play_.resultHeadline, "resultHeadline");
+  bind(play_.resultLine, "resultLine");
 
-  for (std::size_t i = 0; i < lanes.size(); ++i) {
-    Lane& lane = lanes[i];
+  for (std::size_t i = 0; i < play_.lanes.size(); ++i) {
+    Lane& lane = play_.lanes[i];
     const std::string prefix = "lane" + std::to_string(i + 1);
     bind(lane.cannon, prefix + "Cannon");
     bind(lane.shot, prefix + "Shot");

@@ -27,15 +27,17 @@ using ui::TTimer;
 
 // The game window. Built from its stored definition (app/FormDefinition.cpp), whose element
 // names the members below and the play's elements are bound by; every event has a handler
-// named for the event. The window is the play's host: the play (game/Play.h) holds the play
-// field, the lanes and the menu elements a game's end changes, with the handlers of the
-// play; the window adds its own screens (menu, score board, keys) in app/, and answers what
-// the play asks of it. The score file itself is scores/.
-class GameWindow : public ui::Form, private PlayHost, public Play {
+// named for the event. The window holds the play (game/Play.h), which has the play field,
+// the lanes and the menu elements a game's end changes, with their handlers, and is its
+// host: it answers what the play asks of it. Its own screens (EXIT, the score board, the
+// keys) are in app/; the score file itself is scores/.
+class GameWindow : public ui::Form, private PlayHost {
  public:
   // Builds the window from its definition, binds the elements and handlers, then sets the
   // play's start values.
   explicit GameWindow(ui::Application& application);
+
+  Play& play() { return play_; }
 
   // The main menu's background; the play holds the menu's other elements.
   TImage* background = nullptr;
@@ -51,8 +53,6 @@ class GameWindow : public ui::Form, private PlayHost, public Play {
   TLabel* goLabel = nullptr;
 
   // Main menu (app/MenuScreens.cpp).
-  void startClicked();
-  void continueClicked();
   void exitClicked();
   // The keyboard (app/KeyControls.cpp): each key stands for a click on an element.
   void keyPressed(ui::Key key);
@@ -63,6 +63,8 @@ class GameWindow : public ui::Form, private PlayHost, public Play {
   void goClicked();
 
  private:
+  Play play_{*this};
+
   void bindMembers();
   void bindHandlers();
 

@@ -13,16 +13,16 @@ void GameWindow::keyPressed(ui::Key key) {
   using ui::Key;
   using ui::keyOf;
   if (key >= keyOf('1') && key <= keyOf('4')) {
-    performClick(*lanes.at(static_cast<std::size_t>(static_cast<char>(key) - '1')).cannon);
+    performClick(*play_.lanes.at(static_cast<std::size_t>(static_cast<char>(key) - '1')).cannon);
   } else if (key == Key::Space || key == keyOf('P')) {
     // Where the game stands still, play resumes it, and retries a record that failed.
-    performClick(gameRuns() ? *pauseSymbol : *playSymbol);
+    performClick(play_.gameRuns() ? *play_.pauseSymbol : *play_.playSymbol);
   } else if (key == Key::Enter) {
-    performClick(continueLabel->Visible() ? *continueLabel : *startLabel);
+    performClick(play_.continueLabel->Visible() ? *play_.continueLabel : *play_.startLabel);
   } else if (key == keyOf('N')) {
-    performClick(*startLabel);
+    performClick(*play_.startLabel);
   } else if (key == keyOf('H')) {
-    performClick(*highscoresLabel);
+    performClick(*play_.highscoresLabel);
   } else if (key == Key::Escape) {
     performClick(*backLabel);
   }

@@ -2,44 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The main menu's three handlers: START (or REPLAY), the continue label and EXIT.
+// The main menu's EXIT; START and the continue label are the play's (game/MainMenu.cpp).
 #include "app/GameWindow.h"
-#include "game/RuleNumbers.h"
 
 namespace carrots {
-namespace {
-
-// What START and the continue label share, in their order; only START then zeroes kills.
-void switchToPlayScreen(GameWindow& f) {
-  f.pauseSymbol->Show();
-  f.pauseCaption->Show();
-  f.playSymbol->Show();
-  f.playCaption->Show();
-  f.killsCounter->Show();
-  f.livesCounter->Show();
-  f.gameTimer->setEnabled(true);
-  for (Bunny* bunny : f.bunniesLaneByLane()) bunny->image->setLeft(kBunnyStartLeft);
-  f.killsCounter->Show();
-  f.highscoresLabel->Hide();
-  f.startLabel->Hide();
-  f.exitLabel->Hide();
-  f.titleCarrot->Hide();
-  f.continueLabel->Hide();
-  f.defender->Show();
-  for (Lane& lane : f.lanes) lane.cannon->Show();
-}
-
-}  // namespace
-
-void GameWindow::startClicked() {
-  switchToPlayScreen(*this);
-  vars.kills = 0;
-  vars.clearLevelMarks();
-}
-
-void GameWindow::continueClicked() {
-  switchToPlayScreen(*this);
-}
 
 void GameWindow::exitClicked() {
   application().Terminate();

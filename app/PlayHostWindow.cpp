@@ -39,7 +39,7 @@ bool GameWindow::boxOpen() {
 }
 
 void GameWindow::clickPauseSymbol() {
-  performClick(*pauseSymbol);
+  performClick(*play_.pauseSymbol);
 }
 
 }  // namespace carrots

@@ -9,13 +9,9 @@
 
 namespace carrots {
 
-// The messages of the window's own screens. What the play writes is game/PlayTexts.h, the
-// captions the window starts with are its definition's data (app/FormDefinition.cpp) and the
-// score file's error messages its own table (scores/InOutErrors.cpp).
-//
-// The game's text is Windows-1252: plain ASCII, any other character as its escaped
-// Windows-1252 byte ("caf\xE9"), never typed. The player-texts test checks every text listed
-// in kScreenTexts below, and that the list names every text of this file.
+// The messages of the window's own screens (what the play writes is game/PlayTexts.h). The
+// text is Windows-1252: plain ASCII, any other character as its escaped byte ("caf\xE9"),
+// never typed. kScreenTexts lists them all for their test.
 
 // --- the score board's messages
 inline constexpr char kConfirmClearMessage[] =

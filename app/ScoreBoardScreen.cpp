@@ -7,7 +7,6 @@
 #include "app/PlayerTexts.h"
 #include "scores/BoardOrder.h"
 #include "scores/ScoreFile.h"
-#include "scores/ScoreReader.h"
 #include "ui/BusyCursor.h"
 
 namespace carrots {
@@ -16,26 +15,25 @@ namespace carrots {
 // board shows empty, as after the scores were cleared.
 void GameWindow::highscoresClicked() {
   clearScoresLabel->Show();
-  highscoresLabel->Hide();
-  startLabel->Hide();
-  exitLabel->Hide();
+  play_.highscoresLabel->Hide();
+  play_.startLabel->Hide();
+  play_.exitLabel->Hide();
   backLabel->Show();
-  continueLabel->Hide();
+  play_.continueLabel->Hide();
   {
     // A long file takes seconds to read, order and show in the text box (which fills its
     // lines as it is shown), and the window serves nothing meanwhile.
     const ui::BusyCursor busy(application());
-    vars.scoreTable = ReadScoreRecords();
-    boardText->setLines(BoardLines(vars.scoreTable));
+    boardText->setLines(BoardLines(play_.readScoreTable()));
     boardText->Show();
   }
   boardHeading->Show();
 }
 
 void GameWindow::backClicked() {
-  highscoresLabel->Show();
-  startLabel->Show();
-  exitLabel->Show();
+  play_.highscoresLabel->Show();
+  play_.startLabel->Show();
+  play_.exitLabel->Show();
   backLabel->Hide();
   boardText->Hide();
   boardHeading->Hide();

@@ -65,7 +65,7 @@ BENCHMARK(BM_FullFrame)->Unit(benchmark::kMicrosecond);
 
 // One bunny walks a step: the repaint covers where it was and where it is, as one rectangle.
 void BM_PartialFrameOneBunnyMoved(benchmark::State& state) {
-  ui::TImage& bunny = *window->form->lanes[1].firstBunny.image;
+  ui::TImage& bunny = *window->form->play().lanes[1].firstBunny.image;
   const int home = bunny.Left();
   for (auto _ : state) {
     const QRect before = toQRect(bunny.bounds());
@@ -105,7 +105,7 @@ BENCHMARK(BM_FullFrameAtFitScale)->Unit(benchmark::kMicrosecond);
 
 void BM_PartialFrameOneBunnyMovedAtFitScale(benchmark::State& state) {
   drawSmaller();
-  ui::TImage& bunny = *window->form->lanes[1].firstBunny.image;
+  ui::TImage& bunny = *window->form->play().lanes[1].firstBunny.image;
   const int home = bunny.Left();
   for (auto _ : state) {
     const QRect before = toQRect(bunny.bounds());

@@ -213,16 +213,16 @@ int main(int argc, char** argv) {
   double xServerCpuFrom = 0;
 
   auto startPlaying = [&] {
-    if (form.continueLabel->Visible())
-      click(application, *form.continueLabel);
+    if (form.play().continueLabel->Visible())
+      click(application, *form.play().continueLabel);
     else
-      click(application, *form.startLabel);
-    click(application, *form.playSymbol);
+      click(application, *form.play().startLabel);
+    click(application, *form.play().playSymbol);
   };
 
   QTimer fire;
-  const ui::TImage* cannons[] = {form.lanes[0].cannon, form.lanes[1].cannon, form.lanes[2].cannon,
-                                 form.lanes[3].cannon};
+  const ui::TImage* cannons[] = {form.play().lanes[0].cannon, form.play().lanes[1].cannon,
+                                 form.play().lanes[2].cannon, form.play().lanes[3].cannon};
   int nextCannon = 0;
   QObject::connect(&fire, &QTimer::timeout, [&] {
     if (QApplication::activeModalWidget() != nullptr) return;
@@ -233,8 +233,8 @@ int main(int argc, char** argv) {
 
   QTimer play;
   QObject::connect(&play, &QTimer::timeout, [&] {
-    if (QApplication::activeModalWidget() == nullptr && form.playSymbol->Visible())
-      click(application, *form.playSymbol);
+    if (QApplication::activeModalWidget() == nullptr && form.play().playSymbol->Visible())
+      click(application, *form.play().playSymbol);
   });
 
   QTimer keeper;
@@ -244,19 +244,20 @@ int main(int argc, char** argv) {
       dialog->reject();
       return;
     }
-    if (!form.gameTimer->Enabled()) {
+    if (!form.play().gameTimer->Enabled()) {
       ++load.restarts;
       startPlaying();
     }
     if (measureFrom == 0) return;
     ++load.samples;
-    for (const ui::TTimer* t : {form.lanes[0].firstBunny.timer, form.lanes[1].firstBunny.timer,
-                                form.lanes[2].firstBunny.timer, form.lanes[3].firstBunny.timer,
-                                form.lanes[0].secondBunny.timer, form.lanes[1].secondBunny.timer,
-                                form.lanes[2].secondBunny.timer, form.lanes[3].secondBunny.timer})
+    for (const ui::TTimer* t :
+         {form.play().lanes[0].firstBunny.timer, form.play().lanes[1].firstBunny.timer,
+          form.play().lanes[2].firstBunny.timer, form.play().lanes[3].firstBunny.timer,
+          form.play().lanes[0].secondBunny.timer, form.play().lanes[1].secondBunny.timer,
+          form.play().lanes[2].secondBunny.timer, form.play().lanes[3].secondBunny.timer})
       load.bunniesWalking += t->Enabled() ? 1 : 0;
-    for (const ui::TTimer* t : {form.lanes[0].shotTimer, form.lanes[1].shotTimer,
-                                form.lanes[2].shotTimer, form.lanes[3].shotTimer})
+    for (const ui::TTimer* t : {form.play().lanes[0].shotTimer, form.play().lanes[1].shotTimer,
+                                form.play().lanes[2].shotTimer, form.play().lanes[3].shotTimer})
       load.shotsFlying += t->Enabled() ? 1 : 0;
   });
 
@@ -294,7 +295,7 @@ int main(int argc, char** argv) {
     fire.stop();
     play.stop();
     keeper.stop();
-    click(application, *form.pauseSymbol);  // pause: no more ticks while the program ends
+    click(application, *form.play().pauseSymbol);  // pause: no more ticks while the program ends
     QCoreApplication::quit();
   });
 

@@ -4,10 +4,11 @@
 
 // Prints the trace of one scripted busy game (tests/support/TracingBackend.h says what a
 // trace holds): every screen, thousands of kills, both levels, lost lives and the board. The
-// script clicks by window position and ticks the timers in definition order, so it names no
-// element: two versions of the game that differ only in their names print the same trace
-// apart from the names. Usage: trace_game [steps] > trace.txt (run it in an
-// empty folder: the game writes its score file there).
+// script plays on the toolkit's clock at a virtual time, a step being one wake-up, and clicks
+// by window position, so it names no element: two versions of the game that differ only in
+// their names print the same trace apart from the names. Usage: trace_game [steps] >
+// trace.txt (run it in an empty folder: the game writes its score file there).
+#include <cstdint>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -19,14 +20,14 @@
 int main(int argc, char** argv) {
   using namespace testing_support;
   const long steps = argc > 1 ? std::stol(argv[1]) : 20000;
+  constexpr std::uint32_t kPromptOpenMs = 1000;  // a name typed in a second
   TracingBackend backend(std::cout);
   for (int i = 0; i < 1000; ++i)
     backend.answerInput(i % 2 ? std::optional<std::string>("Trace") : std::nullopt,
-                        [&backend] { backend.tickAll(); });
+                        [&backend] { backend.keepOpenFor(kPromptOpenMs); });
   ui::Application app(backend, "carrots");
   auto form = std::make_unique<carrots::GameWindow>(app);
-  backend.form = form.get();
-  backend.flush();
+  backend.attach(*form);
   backend.out << "--- started\n";
   auto click = [&](const Place& p) { backend.clickAt(p.x, p.y, p.what); };
 
@@ -51,12 +52,12 @@ int main(int argc, char** argv) {
       click(kStartPlace);
     }
     if (s % 13 == 3 && s > steps / 2 && s < steps * 7 / 10) click(kCannonPlaces[(s / 13) % 4]);
-    backend.tickAll();
+    backend.step();
   }
   // No more firing and no new game: the bunnies reach the carrots and the menu returns.
   for (long s = 0; s < 3000; ++s) {
     if (s % 50 == 25) click(kPlayPlace);
-    backend.tickAll();
+    backend.step();
   }
   board();
   backend.flush();

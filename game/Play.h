@@ -20,12 +20,14 @@ using ui::TLabel;
 using ui::TTimer;
 
 // The play: the rules of a game on the elements it plays with. It draws nothing itself; the
-// window that owns the elements hands them over before the first event, routes the play's
-// events to the handlers below, and answers what the play asks of it through PlayHost.
+// window that owns it and the elements hands them over before the first event, routes the
+// play's events to the handlers below, and answers what the play asks of it through
+// PlayHost. The window reads the elements and the variables; only the play changes the
+// variables.
 class Play {
  public:
   explicit Play(PlayHost& host) : host_(host) {}
-  virtual ~Play() = default;
+  ~Play() = default;
   Play(const Play&) = delete;
   Play& operator=(const Play&) = delete;
 
@@ -60,6 +62,11 @@ class Play {
 
   // The start values, once the elements are handed over (game/GameTick.cpp).
   void setUp();
+  // The main menu (game/MainMenu.cpp): START begins a game, the continue label the next
+  // level; the score board is built from the table HIGHSCORES reads from the score file.
+  void startClicked();
+  void continueClicked();
+  const ScoreTable& readScoreTable();
   // The game tick (game/GameTick.cpp).
   void gameTimerTicked();
   // Bunnies (game/Bunnies.cpp).

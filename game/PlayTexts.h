@@ -9,15 +9,10 @@
 
 namespace carrots {
 
-// Every caption and prompt that the play writes while a game runs and ends. The captions the
-// window starts with are its definition's data (app/FormDefinition.cpp); the score board's
-// messages are the window's (app/PlayerTexts.h); the score file's error messages are its own
-// table (scores/InOutErrors.cpp).
-//
-// The game's text is Windows-1252: write a text in plain ASCII, and any other character as
-// its Windows-1252 byte, escaped ("caf\xE9"), never typed, which the compiler would store
-// as UTF-8. The player-texts test checks every text listed in kPlayTexts below, and that
-// the list names every text of this file.
+// Every caption and prompt that the play writes while a game runs and ends (the window's
+// starting captions are app/FormDefinition.cpp, its messages app/PlayerTexts.h). The text is
+// Windows-1252: plain ASCII, any other character as its escaped byte ("caf\xE9"), never
+// typed, which the compiler would store as UTF-8. kPlayTexts lists them all for their test.
 
 // --- the counters: "07/100" once the last level's mark is passed shows "250/???"
 inline constexpr char kNoMarkText[] = "???";

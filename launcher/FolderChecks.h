@@ -20,15 +20,12 @@ struct Player {
   static Player current();
 };
 
-// The scores' folder opened for the game to play in, or why it must not be used.
-//
-// Another user who may write to the folder, or to the one that holds it, could replace the
-// score file with a link to one of the player's own files, which the game would then
-// overwrite. So each must belong to the player (the holding folder may also be root's) and
-// be writable by nobody else: by the group only when it is the player's own private group,
-// as on systems with a umask of 002. A symlinked folder is checked as the folder it leads
-// to. The folders are checked through open handles, and the game is started in the handle
-// that was checked, so that nothing can be swapped in between.
+// The scores' folder opened for the game to play in, or why it must not be used. Another
+// user who may write to it, or to the folder holding it, could link the score file to one
+// of the player's files for the game to overwrite; so each must be the player's (the holding
+// one may be root's) and writable by nobody else, the group only when it is the player's
+// private group (umask 002). A symlink is checked as the folder it leads to, through the open
+// handle the game is then started in, so that nothing can be swapped in between.
 class CheckedScoresFolder {
  public:
   // `folder` is the scores' folder, which must exist; its parent is the holding folder.

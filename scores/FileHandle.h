@@ -36,14 +36,12 @@ class FileHandle {
   bool locked_ = false;  // by this game, through FileLock
 };
 
-// Opens the score file with open(2) flags and locks it with flock(2), so that two games,
-// or a player's script using flock(1), never write it at the same time and a reader never
-// sees half a record: a read-only open takes a shared lock, any other an exclusive one.
-// A lock held elsewhere is waited for about 2 s, then the open fails with "I/O error 32"
-// and nothing has been changed; a file system that cannot lock is used without the lock.
-// Only a plain file is accepted: a folder, pipe or device carrying the name is refused
-// (code 5), so that nothing can hang on it or be read from it without end. Raises the
-// input/output error on failure.
+// Opens the score file with open(2) flags and locks it (shared when read-only, exclusive
+// otherwise), so that two games or a player's flock(1) script never write it at once and a
+// reader never sees half a record. A lock held elsewhere is waited for about 2 s, then
+// "I/O error 32" is raised with nothing changed; a file system that cannot lock is used
+// without the lock. Only a plain file is accepted (code 5 otherwise), so that nothing can
+// hang on a pipe or device, or read one without end. Raises the input/output error.
 FileHandle OpenScoreFile(int flags);
 
 // Like OpenScoreFile, but a score file that does not exist (in a working folder that does)

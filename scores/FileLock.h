@@ -9,14 +9,11 @@
 namespace carrots {
 
 // The score file's lock, shared with other games and with a player's scripts through
-// flock(2): exclusive for writing, shared for reading.
-//
-// The wait is polled rather than blocked, so that it is bounded without a signal to
-// interrupt it; the game's window is not served meanwhile, as the wait is short and comes
-// between two events. A polling game could starve beside one that writes record after
-// record, so a waiting game says so with an open-file-description lock on a byte far
-// beyond any score file, and a game that finds such a sign when it lets go of the file
-// leaves the file alone for a moment before taking it again.
+// flock(2): exclusive for writing, shared for reading. The wait is polled, so that it is
+// bounded without a signal, and the window is not served meanwhile. So that a polling game
+// is not starved by one writing record after record, a waiting game marks a byte far beyond
+// any score file, and a game that sees the mark as it lets go waits a moment before it
+// takes the file again.
 
 using LockClock = std::chrono::steady_clock;
 

@@ -150,7 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 
   board->backend.messages.clear();
-  testing_support::clickOn(*board->form.highscoresLabel);  // HIGHSCORES
+  testing_support::clickOn(*board->form.play().highscoresLabel);  // HIGHSCORES
 
   const Expected expected = readByTheRules(bytes);
   const auto& messages = board->backend.messages;

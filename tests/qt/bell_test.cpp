@@ -238,20 +238,21 @@ class KillSounds : public ::testing::Test {
 };
 
 TEST_F(KillSounds, EveryKillAsksForOneBell) {
-  click(*form->startLabel);
-  form->vars.ticks = 95;  // the first bunny of lane 1 and the second of lane 4 come at tick 100
-  carrots::Lane& lane1 = form->lanes[0];
-  carrots::Lane& lane4 = form->lanes[3];
+  click(*form->play().startLabel);
+  form->play().vars.ticks =
+      95;  // the first bunny of lane 1 and the second of lane 4 come at tick 100
+  carrots::Lane& lane1 = form->play().lanes[0];
+  carrots::Lane& lane4 = form->play().lanes[3];
   ASSERT_TRUE(runUntil(
       [&] { return lane1.firstBunny.image->Visible() && lane4.secondBunny.image->Visible(); }));
   EXPECT_EQ(test.log->plays(), 0U);
   click(*lane1.cannon);
-  ASSERT_TRUE(runUntil([&] { return form->vars.kills == 1; }));
+  ASSERT_TRUE(runUntil([&] { return form->play().vars.kills == 1; }));
   ASSERT_TRUE(runUntil([&] { return test.log->plays() == 1; }));
   click(*lane4.cannon);
-  ASSERT_TRUE(runUntil([&] { return form->vars.kills == 2; }));
+  ASSERT_TRUE(runUntil([&] { return form->play().vars.kills == 2; }));
   ASSERT_TRUE(runUntil([&] { return test.log->plays() == 2; }));
-  click(*form->pauseSymbol);
+  click(*form->play().pauseSymbol);
   settle();
   EXPECT_EQ(test.log->plays(), 2U);
   EXPECT_EQ(test.log->eventIds,
@@ -261,14 +262,14 @@ TEST_F(KillSounds, EveryKillAsksForOneBell) {
 
 TEST_F(KillSounds, AKillWithoutSoundBeepsTheXBellAndShowsNoError) {
   test.log->results = {{"bell-window-system", Result::Failed}};
-  click(*form->startLabel);
-  form->vars.ticks = 95;
-  ASSERT_TRUE(runUntil([&] { return form->lanes[0].firstBunny.image->Visible(); }));
-  click(*form->lanes[0].cannon);
+  click(*form->play().startLabel);
+  form->play().vars.ticks = 95;
+  ASSERT_TRUE(runUntil([&] { return form->play().lanes[0].firstBunny.image->Visible(); }));
+  click(*form->play().lanes[0].cannon);
   ASSERT_TRUE(runUntil([&] { return test.xBells == 1; }));
-  click(*form->pauseSymbol);
+  click(*form->play().pauseSymbol);
   settle();
-  EXPECT_EQ(form->vars.kills, 1);
+  EXPECT_EQ(form->play().vars.kills, 1);
   EXPECT_EQ(test.xBells, 1);
   EXPECT_FALSE(test.xBellOffTheUiThread);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

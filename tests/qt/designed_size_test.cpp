@@ -42,7 +42,8 @@ struct Screen {
 
 // The play field over the menu: opaque and transparent pictures at odd places, whose edges
 // fall between device pixels at other scales, and labels of every font the play writes in.
-void showPlayField(carrots::GameWindow& game) {
+void showPlayField(carrots::GameWindow& window) {
+  carrots::Play& game = window.play();
   int left = 905;
   for (carrots::Lane& lane : game.lanes) {
     lane.cannon->Show();

@@ -106,7 +106,7 @@ TEST_F(FitWindow, ABunnysOutlineBlendsWithTheFieldBehindIt) {
   const auto bunnyOnTheField = [this, &bunny](double scale) {
     TearDown();
     open(scale);
-    ui::TImage& image = *form->lanes[1].firstBunny.image;
+    ui::TImage& image = *form->play().lanes[1].firstBunny.image;
     image.setLeft(bunny.left());
     ASSERT_EQ(QRect(image.Left(), image.Top(), image.Width(), image.Height()), bunny);
     image.Show();
@@ -133,21 +133,21 @@ TEST_F(FitWindow, ABunnysOutlineBlendsWithTheFieldBehindIt) {
 TEST_F(FitWindow, ClicksAtScaledPositionsReachStartACannonTheDefenderAndThePauseSymbol) {
   open(kScale);
   clickGamePoint({560, 140});  // START
-  ASSERT_TRUE(form->gameTimer->Enabled());
-  form->gameTimer->setEnabled(false);
-  form->lanes[0].firstBunny.image->Show();
-  form->lanes[2].firstBunny.image->Show();
+  ASSERT_TRUE(form->play().gameTimer->Enabled());
+  form->play().gameTimer->setEnabled(false);
+  form->play().lanes[0].firstBunny.image->Show();
+  form->play().lanes[2].firstBunny.image->Show();
   clickGamePoint({100, 400});  // the defender, lying over cannon 3's left strip
-  EXPECT_FALSE(form->lanes[2].shotTimer->Enabled());
+  EXPECT_FALSE(form->play().lanes[2].shotTimer->Enabled());
   clickGamePoint({170, 100});  // cannon 1
-  EXPECT_EQ(form->defender->Top(), 56);
-  EXPECT_TRUE(form->lanes[0].shotTimer->Enabled());
+  EXPECT_EQ(form->play().defender->Top(), 56);
+  EXPECT_TRUE(form->play().lanes[0].shotTimer->Enabled());
   clickGamePoint({100, 400});  // cannon 3's strip, now the defender has gone
-  EXPECT_TRUE(form->lanes[2].shotTimer->Enabled());
-  form->gameTimer->setEnabled(true);
+  EXPECT_TRUE(form->play().lanes[2].shotTimer->Enabled());
+  form->play().gameTimer->setEnabled(true);
   clickGamePoint({48, 648});  // the pause symbol
-  EXPECT_FALSE(form->gameTimer->Enabled());
-  EXPECT_FALSE(form->lanes[0].shotTimer->Enabled());
+  EXPECT_FALSE(form->play().gameTimer->Enabled());
+  EXPECT_FALSE(form->play().lanes[0].shotTimer->Enabled());
 }
 
 TEST_F(FitWindow, TheTextBoxAndTheTickBoxesShrinkWithTheWindowAndTakeClicks) {
@@ -185,10 +185,10 @@ TEST_F(FitWindow, AnyClientSizeShowsTheShrunkPlayScreenAtItsPlaceAndTheWindowCol
     settle();
     clickGamePoint({560, 140});  // START
     // The counters show once the game has ticked; nothing else changes before tick 100.
-    EXPECT_TRUE(runUntil([this] { return form->killsCounter->Caption() == "00/100"; }));
+    EXPECT_TRUE(runUntil([this] { return form->play().killsCounter->Caption() == "00/100"; }));
     clickGamePoint({48, 648});  // the pause symbol
-    EXPECT_FALSE(form->gameTimer->Enabled());
-    EXPECT_TRUE(form->pauseSymbol->Visible());
+    EXPECT_FALSE(form->play().gameTimer->Enabled());
+    EXPECT_TRUE(form->play().pauseSymbol->Visible());
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 100) QApplication::processEvents(QEventLoop::AllEvents, 5);

@@ -193,22 +193,23 @@ TEST_F(FullScreen, ClicksLandWhereEachViewShowsThemAndNotOnTheBorder) {
     settle();
     if (c.fullScreen) {
       enterFullScreen();
-      const QPoint startWindow = windowPointOf(middleOf(*form->startLabel));
+      const QPoint startWindow = windowPointOf(middleOf(*form->play().startLabel));
       clickAtWindow({20, startWindow.y()});
       clickAtWindow({1900, startWindow.y()});
-      EXPECT_FALSE(form->gameTimer->Enabled()) << "a click on the border started a game";
-      EXPECT_TRUE(form->startLabel->Visible());
+      EXPECT_FALSE(form->play().gameTimer->Enabled()) << "a click on the border started a game";
+      EXPECT_TRUE(form->play().startLabel->Visible());
     }
     EXPECT_NEAR(window().view().scale(), c.fullScreen ? 1.4595 : c.fitScale, 1e-4);
 
-    clickGame(middleOf(*form->startLabel));
-    ASSERT_TRUE(form->gameTimer->Enabled()) << "START at its scaled place did not start a game";
+    clickGame(middleOf(*form->play().startLabel));
+    ASSERT_TRUE(form->play().gameTimer->Enabled())
+        << "START at its scaled place did not start a game";
     // A cannon fires while a bunny of its lane is on the field.
-    carrots::Lane& lane = form->lanes[0];
+    carrots::Lane& lane = form->play().lanes[0];
     ASSERT_TRUE(runUntil([&] { return lane.firstBunny.image->Visible(); }));
     clickGame(middleOf(*lane.cannon));
     EXPECT_TRUE(lane.shotTimer->Enabled()) << "the cannon at its scaled place did not fire";
-    EXPECT_EQ(form->defender->Top(), lane.traits.firingTop);
+    EXPECT_EQ(form->play().defender->Top(), lane.traits.firingTop);
     if (c.fullScreen) {
       pressF11();
       ASSERT_TRUE(runUntil([] { return !window().view().isFullScreen(); }));
@@ -231,21 +232,21 @@ TEST_F(FullScreen, FramesAfterASwitchLeaveWhatAFreshPaintShowsWhileAGameRuns) {
   // Bunnies walk and a shot flies for a while, then the pause symbol stops everything.
   const auto playThenPause = [this] {
     QTest::qWait(400);
-    clickGame(middleOf(*form->lanes[0].cannon));
+    clickGame(middleOf(*form->play().lanes[0].cannon));
     QTest::qWait(300);
-    clickGame(middleOf(*form->pauseSymbol));
-    ASSERT_FALSE(form->gameTimer->Enabled());
+    clickGame(middleOf(*form->play().pauseSymbol));
+    ASSERT_FALSE(form->play().gameTimer->Enabled());
     QTest::qWait(100);  // the last frame painted
   };
-  clickAtWindow(middleOf(*form->startLabel));
-  ASSERT_TRUE(form->gameTimer->Enabled());
+  clickAtWindow(middleOf(*form->play().startLabel));
+  ASSERT_TRUE(form->play().gameTimer->Enabled());
   enterFullScreen();
-  ASSERT_TRUE(form->gameTimer->Enabled()) << "the switch paused the game";
+  ASSERT_TRUE(form->play().gameTimer->Enabled()) << "the switch paused the game";
   playThenPause();
   EXPECT_TRUE(shown() == grabWindow()) << "stale pixels in full screen";
 
-  clickGame(middleOf(*form->playSymbol));
-  ASSERT_TRUE(form->gameTimer->Enabled());
+  clickGame(middleOf(*form->play().playSymbol));
+  ASSERT_TRUE(form->play().gameTimer->Enabled());
   pressF11();
   ASSERT_TRUE(runUntil([] { return !window().view().isFullScreen(); }));
   ASSERT_TRUE(runUntil([] { return window().size() != QSize(1920, 1080); }));
@@ -254,7 +255,7 @@ TEST_F(FullScreen, FramesAfterASwitchLeaveWhatAFreshPaintShowsWhileAGameRuns) {
 }
 
 TEST_F(FullScreen, TheBoardsTextBoxAndTickBoxesScaleWithThePicture) {
-  clickAtWindow(middleOf(*form->highscoresLabel));
+  clickAtWindow(middleOf(*form->play().highscoresLabel));
   ASSERT_TRUE(form->boardText->Visible());
   auto* text = window().findChild<QPlainTextEdit*>();
   ASSERT_NE(text, nullptr);
@@ -303,8 +304,8 @@ TEST_F(FullScreen, TheBoardsTextBoxAndTickBoxesScaleWithThePicture) {
 }
 
 TEST_F(FullScreen, ARunningGameKeepsRunningThroughItsOwnSwitchButPausesWhenLeftLater) {
-  clickAtWindow(middleOf(*form->startLabel));
-  ASSERT_TRUE(form->gameTimer->Enabled());
+  clickAtWindow(middleOf(*form->play().startLabel));
+  ASSERT_TRUE(form->play().gameTimer->Enabled());
   QWidget other;
   const auto switchAway = [&] {
     other.show();
@@ -319,18 +320,18 @@ TEST_F(FullScreen, ARunningGameKeepsRunningThroughItsOwnSwitchButPausesWhenLeftL
   // The window manager takes the window away while it switches, as the other window does here.
   pressF11();
   ASSERT_TRUE(switchAway());
-  EXPECT_TRUE(form->gameTimer->Enabled()) << "going full screen paused the game";
+  EXPECT_TRUE(form->play().gameTimer->Enabled()) << "going full screen paused the game";
   ASSERT_TRUE(comeBack());
   ASSERT_TRUE(runUntil([] { return window().view().isFullScreen(); }));
   pressF11();
   ASSERT_TRUE(switchAway());
-  EXPECT_TRUE(form->gameTimer->Enabled()) << "leaving full screen paused the game";
+  EXPECT_TRUE(form->play().gameTimer->Enabled()) << "leaving full screen paused the game";
   ASSERT_TRUE(comeBack());
   ASSERT_TRUE(runUntil([] { return !window().view().isFullScreen(); }));
 
   QTest::qWait(1100);  // long after the switch, leaving the window is the player's
   ASSERT_TRUE(switchAway());
-  EXPECT_FALSE(form->gameTimer->Enabled()) << "switching away later did not pause";
+  EXPECT_FALSE(form->play().gameTimer->Enabled()) << "switching away later did not pause";
 }
 
 }  // namespace

@@ -113,8 +113,8 @@ class Keyboard : public ::testing::Test {
 
 TEST_F(Keyboard, AHeldCannonKeyFiresOnce) {
   press(Qt::Key_Return);  // START
-  ASSERT_TRUE(form->gameTimer->Enabled());
-  carrots::Lane& lane = form->lanes[1];
+  ASSERT_TRUE(form->play().gameTimer->Enabled());
+  carrots::Lane& lane = form->play().lanes[1];
   int fired = 0;
   lane.cannon->setOnClick([&, fire = lane.cannon->onClick()] {
     ++fired;
@@ -126,20 +126,20 @@ TEST_F(Keyboard, AHeldCannonKeyFiresOnce) {
   release(Qt::Key_2);
   EXPECT_EQ(fired, 1);
   EXPECT_TRUE(lane.shotTimer->Enabled());
-  EXPECT_EQ(form->defender->Top(), 184);
+  EXPECT_EQ(form->play().defender->Top(), 184);
 }
 
 TEST_F(Keyboard, SpacePausesARunningGameAndResumesAPausedOne) {
   press(Qt::Key_Return);
-  form->lanes[0].shot->setLeft(500);  // a shot in flight
-  form->lanes[0].shotTimer->setEnabled(true);
+  form->play().lanes[0].shot->setLeft(500);  // a shot in flight
+  form->play().lanes[0].shotTimer->setEnabled(true);
   press(Qt::Key_Space);
   for (const ui::TTimer* t : form->timers()) EXPECT_FALSE(t->Enabled()) << t->name();
   release(Qt::Key_Space);
   press(Qt::Key_Space);
-  EXPECT_TRUE(form->gameTimer->Enabled());
-  EXPECT_TRUE(form->lanes[0].shotTimer->Enabled());
-  EXPECT_TRUE(form->lanes[3].firstBunny.timer->Enabled());
+  EXPECT_TRUE(form->play().gameTimer->Enabled());
+  EXPECT_TRUE(form->play().lanes[0].shotTimer->Enabled());
+  EXPECT_TRUE(form->play().lanes[3].firstBunny.timer->Enabled());
 }
 
 // The failed record's error box closes, and Space runs the level's end again: a second
@@ -155,10 +155,10 @@ TEST_F(Keyboard, SpaceRetriesARecordThatFailed) {
     box->accept();
   });
   whenOpen<QMessageBox>([](QMessageBox* box) { box->accept(); });
-  form->vars.kills = 100;
+  form->play().vars.kills = 100;
   ASSERT_TRUE(runUntil([&] { return prompts == 1 && !QApplication::activeModalWidget(); }));
-  ASSERT_FALSE(form->gameTimer->Enabled());
-  ASSERT_TRUE(form->playSymbol->Visible());
+  ASSERT_FALSE(form->play().gameTimer->Enabled());
+  ASSERT_TRUE(form->play().playSymbol->Visible());
   ASSERT_TRUE(activateAgain());
 
   std::filesystem::remove(dir.path() / carrots::kScoreFileName);
@@ -169,7 +169,7 @@ TEST_F(Keyboard, SpaceRetriesARecordThatFailed) {
     box->accept();
   });
   press(Qt::Key_Space);
-  ASSERT_TRUE(runUntil([&] { return form->continueLabel->Visible(); }));
+  ASSERT_TRUE(runUntil([&] { return form->play().continueLabel->Visible(); }));
   EXPECT_EQ(prompts, 2);
   EXPECT_TRUE(dir.read(carrots::kScoreFileName).ends_with(" 100\r\n"));
 }
@@ -181,34 +181,34 @@ TEST_F(Keyboard, EnterAfterACompletedLevelContinuesButNotTheEnterThatClosedThePr
   whenOpen<QInputDialog>([](QInputDialog* box) {
     QTest::simulateEvent(box->windowHandle(), true, Qt::Key_Return, Qt::NoModifier, "\r", false);
   });
-  form->vars.kills = 100;
-  ASSERT_TRUE(runUntil([&] { return form->continueLabel->Visible(); }));
+  form->play().vars.kills = 100;
+  ASSERT_TRUE(runUntil([&] { return form->play().continueLabel->Visible(); }));
   ASSERT_TRUE(activateAgain());
   press(Qt::Key_Return, /*repeat=*/true);
   release(Qt::Key_Return);
   settle();
-  EXPECT_FALSE(form->gameTimer->Enabled());
+  EXPECT_FALSE(form->play().gameTimer->Enabled());
   press(Qt::Key_Return);
-  EXPECT_TRUE(form->gameTimer->Enabled());
-  EXPECT_EQ(form->vars.kills, 101);
-  EXPECT_FALSE(form->continueLabel->Visible());
+  EXPECT_TRUE(form->play().gameTimer->Enabled());
+  EXPECT_EQ(form->play().vars.kills, 101);
+  EXPECT_FALSE(form->play().continueLabel->Visible());
 }
 
 TEST_F(Keyboard, AnotherWindowTakingTheFocusPausesTheGameUntilThePlayerResumesIt) {
   press(Qt::Key_Return);
-  form->vars.ticks = -100000;  // no bunny comes, so no life is lost and no prompt waits
+  form->play().vars.ticks = -100000;  // no bunny comes, so no life is lost and no prompt waits
   QWidget other;
   other.resize(200, 100);
   other.show();
   other.activateWindow();
-  ASSERT_TRUE(runUntil([&] { return !form->gameTimer->Enabled(); }));
+  ASSERT_TRUE(runUntil([&] { return !form->play().gameTimer->Enabled(); }));
   for (const ui::TTimer* t : form->timers()) EXPECT_FALSE(t->Enabled()) << t->name();
 
   ASSERT_TRUE(activateAgain());
   settle();
-  EXPECT_FALSE(form->gameTimer->Enabled()) << "the game resumed by itself";
+  EXPECT_FALSE(form->play().gameTimer->Enabled()) << "the game resumed by itself";
   press(Qt::Key_Space);
-  EXPECT_TRUE(form->gameTimer->Enabled());
+  EXPECT_TRUE(form->play().gameTimer->Enabled());
 }
 
 // The text box takes its keys while it has the focus, and gives them back once hidden; coming
@@ -235,7 +235,7 @@ TEST_F(Keyboard, TheBoardsTextBoxTakesItsKeysOnlyWhileItHasTheFocus) {
   QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, back);
   ASSERT_FALSE(form->backLabel->Visible());
   press(Qt::Key_Return);
-  EXPECT_TRUE(form->gameTimer->Enabled()) << "the hidden text box took Enter";
+  EXPECT_TRUE(form->play().gameTimer->Enabled()) << "the hidden text box took Enter";
 }
 
 }  // namespace

@@ -180,7 +180,7 @@ class PlayFrames : public ::testing::Test {
 
   std::vector<ui::TImage*> bunnies() const {
     std::vector<ui::TImage*> all;
-    for (const carrots::Lane& lane : form->lanes) {
+    for (const carrots::Lane& lane : form->play().lanes) {
       all.push_back(lane.firstBunny.image);
       all.push_back(lane.secondBunny.image);
     }
@@ -195,11 +195,11 @@ class PlayFrames : public ::testing::Test {
       walking[i]->setLeft(760 + static_cast<int>(i % 2) * 190);
       walking[i]->Show();
     }
-    ui::TImage& shot = *form->lanes[1].shot;
+    ui::TImage& shot = *form->play().lanes[1].shot;
     shot.setLeft(150);
     shot.Show();
-    ui::TImage& victim = *form->lanes[2].firstBunny.image;
-    ui::TImage& splash = *form->splash;
+    ui::TImage& victim = *form->play().lanes[2].firstBunny.image;
+    ui::TImage& splash = *form->play().splash;
     int frames = 0;
     for (int step = 0; step < 14; ++step) {
       SCOPED_TRACE("frame " + std::to_string(step));

@@ -38,7 +38,7 @@ long sleepsSoFar() {
 class KillWait : public qt_testing::ShownGameWindow {
  protected:
   void TearDown() override {
-    form->gameTimer->setEnabled(false);
+    form->play().gameTimer->setEnabled(false);
     ShownGameWindow::TearDown();
   }
 
@@ -51,14 +51,14 @@ class KillWait : public qt_testing::ShownGameWindow {
     QElapsedTimer clock;
     const long before = sleepsSoFar();
     clock.start();
-    carrots::PumpWait(*form, 25);
+    carrots::PumpWait(form->play(), 25);
     return {static_cast<double>(clock.nsecsElapsed()) / 1e6, sleepsSoFar() - before};
   }
 };
 
 TEST_F(KillWait, LastsItsTimeAndSleepsInsteadOfLookingEveryMillisecond) {
   for (const bool ticking : {false, true}) {
-    form->gameTimer->setEnabled(ticking);
+    form->play().gameTimer->setEnabled(ticking);
     std::vector<Measured> waits;
     for (int i = 0; i < 7; ++i) waits.push_back(timedWait());
     std::sort(waits.begin(), waits.end(), [](auto& a, auto& b) { return a.ms < b.ms; });
@@ -74,13 +74,13 @@ TEST_F(KillWait, LastsItsTimeAndSleepsInsteadOfLookingEveryMillisecond) {
 }
 
 TEST_F(KillWait, TheGameTickKeepsItsPaceThroughWaits) {
-  int ticksBefore = form->vars.ticks;
-  form->gameTimer->setEnabled(true);
+  int ticksBefore = form->play().vars.ticks;
+  form->play().gameTimer->setEnabled(true);
   QElapsedTimer clock;
   clock.start();
-  while (clock.elapsed() < 300) carrots::PumpWait(*form, 25);
-  form->gameTimer->setEnabled(false);
-  const double perSecond = (form->vars.ticks - ticksBefore) * 1000.0 / clock.elapsed();
+  while (clock.elapsed() < 300) carrots::PumpWait(form->play(), 25);
+  form->play().gameTimer->setEnabled(false);
+  const double perSecond = (form->play().vars.ticks - ticksBefore) * 1000.0 / clock.elapsed();
   // 100 a second at the timer's step; the wide bounds are for busy machines.
   EXPECT_GE(perSecond, 80.0);
   EXPECT_LE(perSecond, 101.0);

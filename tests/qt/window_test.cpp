@@ -84,7 +84,8 @@ TEST_F(GameWindow, MainMenuShowsSkyTitleCarrotAndOrangeMenuLabels) {
   const QImage shown = grabWindow();
   const QRgb sky = shown.pixel(700, 20);
   EXPECT_GT(qBlue(sky), qRed(sky) + 20) << "the sky should be blue at the top";
-  for (const carrots::TLabel* label : {form->highscoresLabel, form->startLabel, form->exitLabel}) {
+  for (const carrots::TLabel* label :
+       {form->play().highscoresLabel, form->play().startLabel, form->play().exitLabel}) {
     const QRect r(label->Left(), label->Top(), label->Width(), label->Height());
     EXPECT_GT(countPixels(shown, r, isOrange), 100) << label->name();
   }
@@ -104,8 +105,8 @@ TEST_F(GameWindow, AMaximisedWindowKeepsEveryElementInPlaceAndShowsTheWindowColo
 
 TEST_F(GameWindow, WhitePixelsOfABunnyShowWhatLiesBehindIt) {
   const QImage empty = grabWindow();
-  form->lanes[0].firstBunny.image->setLeft(600);
-  form->lanes[0].firstBunny.image->Show();
+  form->play().lanes[0].firstBunny.image->setLeft(600);
+  form->play().lanes[0].firstBunny.image->Show();
   const QImage withBunny = grabWindow();
   // The picture's corner is white, and the element's last rows lie past the picture.
   EXPECT_EQ(withBunny.pixel(600, 0), empty.pixel(600, 0));
@@ -114,35 +115,35 @@ TEST_F(GameWindow, WhitePixelsOfABunnyShowWhatLiesBehindIt) {
 }
 
 TEST_F(GameWindow, ALabelTakesTheSizeOfItsNewCaption) {
-  const int startWidth = form->startLabel->Width();
-  form->startLabel->setCaption("REPLAY");
+  const int startWidth = form->play().startLabel->Width();
+  form->play().startLabel->setCaption("REPLAY");
   QFont font("Comic Sans MS");
   font.setPixelSize(48);
-  EXPECT_EQ(form->startLabel->Width(), QFontMetrics(font).horizontalAdvance("REPLAY"));
-  EXPECT_GT(form->startLabel->Width(), startWidth);
-  EXPECT_EQ(form->startLabel->Left(), 504);
+  EXPECT_EQ(form->play().startLabel->Width(), QFontMetrics(font).horizontalAdvance("REPLAY"));
+  EXPECT_GT(form->play().startLabel->Width(), startWidth);
+  EXPECT_EQ(form->play().startLabel->Left(), 504);
   const QImage shown = grabWindow();
   EXPECT_GT(countPixels(shown,
-                        QRect(504 + startWidth, 112, form->startLabel->Width() - startWidth,
-                              form->startLabel->Height()),
+                        QRect(504 + startWidth, 112, form->play().startLabel->Width() - startWidth,
+                              form->play().startLabel->Height()),
                         isOrange),
             20);
 }
 
 TEST_F(GameWindow, TheDefenderTakesClicksOnTheCannonsLeftStripUntilItIsHidden) {
   clickAt(QPoint(560, 140));  // START
-  ASSERT_TRUE(form->gameTimer->Enabled());
-  form->gameTimer->setEnabled(false);
-  form->lanes[2].firstBunny.image->Show();
+  ASSERT_TRUE(form->play().gameTimer->Enabled());
+  form->play().gameTimer->setEnabled(false);
+  form->play().lanes[2].firstBunny.image->Show();
   clickAt(QPoint(100, 400));  // the defender lies over lane 3's cannon's left strip
-  EXPECT_FALSE(form->lanes[2].shotTimer->Enabled());
+  EXPECT_FALSE(form->play().lanes[2].shotTimer->Enabled());
   clickAt(QPoint(200, 400));
-  EXPECT_TRUE(form->lanes[2].shotTimer->Enabled());
-  form->lanes[2].shotTimer->setEnabled(false);
-  form->defender->Hide();
+  EXPECT_TRUE(form->play().lanes[2].shotTimer->Enabled());
+  form->play().lanes[2].shotTimer->setEnabled(false);
+  form->play().defender->Hide();
   clickAt(QPoint(100, 400));
-  EXPECT_TRUE(form->lanes[2].shotTimer->Enabled());
-  form->lanes[2].shotTimer->setEnabled(false);
+  EXPECT_TRUE(form->play().lanes[2].shotTimer->Enabled());
+  form->play().lanes[2].shotTimer->setEnabled(false);
 }
 
 TEST_F(GameWindow, ExitAndClosingTheWindowBothEndTheEventLoopWithCodeZero) {
@@ -188,19 +189,19 @@ TEST_F(GameWindow, TheScoreBoardWidgetsFollowTheirElements) {
 }
 
 TEST_F(GameWindow, ABunnyShotWithARealClickIsKilledAndWaitsHiddenAt904) {
-  clickAt(QPoint(560, 140));  // START
-  form->vars.ticks = 95;      // lane 1's first bunny is released at tick 100
-  ASSERT_TRUE(runUntil([&] { return form->lanes[0].firstBunny.image->Visible(); }));
+  clickAt(QPoint(560, 140));     // START
+  form->play().vars.ticks = 95;  // lane 1's first bunny is released at tick 100
+  ASSERT_TRUE(runUntil([&] { return form->play().lanes[0].firstBunny.image->Visible(); }));
   clickAt(QPoint(200, 100));  // lane 1's cannon
-  EXPECT_EQ(form->defender->Top(), 56);
-  ASSERT_TRUE(runUntil([&] { return form->vars.kills == 1; }));
-  EXPECT_EQ(form->lanes[0].firstBunny.image->Left(), 904);
-  EXPECT_FALSE(form->lanes[0].firstBunny.image->Visible());
-  EXPECT_FALSE(form->lanes[0].firstBunny.timer->Enabled());
-  EXPECT_FALSE(form->lanes[0].shotTimer->Enabled());
-  EXPECT_EQ(form->lanes[0].shot->Left(), 200);
-  EXPECT_FALSE(form->splash->Visible());
-  ASSERT_TRUE(runUntil([&] { return form->killsCounter->Caption() == "01/100"; }));
+  EXPECT_EQ(form->play().defender->Top(), 56);
+  ASSERT_TRUE(runUntil([&] { return form->play().vars.kills == 1; }));
+  EXPECT_EQ(form->play().lanes[0].firstBunny.image->Left(), 904);
+  EXPECT_FALSE(form->play().lanes[0].firstBunny.image->Visible());
+  EXPECT_FALSE(form->play().lanes[0].firstBunny.timer->Enabled());
+  EXPECT_FALSE(form->play().lanes[0].shotTimer->Enabled());
+  EXPECT_EQ(form->play().lanes[0].shot->Left(), 200);
+  EXPECT_FALSE(form->play().splash->Visible());
+  ASSERT_TRUE(runUntil([&] { return form->play().killsCounter->Caption() == "01/100"; }));
 }
 
 TEST_F(GameWindow, TheTickBoxCaptionsFitTheirDesignedWidth) {

@@ -31,19 +31,20 @@ inline constexpr LaneFacts kLanes[4] = {
 };
 
 // A freshly started game window on the scripted backend: the program's state just after
-// start-up, main menu showing, every timer off.
+// start-up, main menu showing, every timer off. `window` is the window, `f` the play it holds.
 class GameFixture : public ::testing::Test {
  protected:
   ScriptedBackend backend;
   ui::Application app{backend, "carrots"};
   std::unique_ptr<carrots::GameWindow> form = std::make_unique<carrots::GameWindow>(app);
-  carrots::GameWindow& f = *form;
-  carrots::GameVariables& vars = form->vars;
+  carrots::GameWindow& window = *form;
+  carrots::Play& f = form->play();
+  carrots::GameVariables& vars = f.vars;
 
   // The names of the elements shown now, in definition order: what the screen is.
   std::vector<std::string> visibleNames() const {
     std::vector<std::string> names;
-    for (const ui::Control* c : f.controls())
+    for (const ui::Control* c : window.controls())
       if (c->Visible()) names.push_back(c->name());
     return names;
   }

@@ -15,12 +15,14 @@
 #include "ui/Backend.h"
 #include "ui/Control.h"
 #include "ui/Form.h"
+#include "ui/GameClock.h"
 #include "ui/Timer.h"
 
 namespace testing_support {
 
-// A backend without a display, for deterministic tests: timers tick only when a test says
-// so, the clock is virtual, and every modal box takes its answer from a script.
+// A backend without a display, for deterministic tests: the clock is virtual, every modal
+// box takes its answer from a script, and timers tick only when a test says so, or, for a
+// script that plays on the clock, when the virtual time reaches them.
 class ScriptedBackend : public ui::Backend {
  public:
   using Action = std::function<void()>;
@@ -34,9 +36,21 @@ class ScriptedBackend : public ui::Backend {
     bool busyCursor;  // showing while the box was up
   };
 
-  // --- the virtual clock: moves on by clockStep at every processing of pending events
+  // --- the virtual clock in ms: moves on by clockStep at every processing of pending events,
+  // or, for a script that plays on the clock, as the wake-ups and waits below move it
   std::uint32_t clock = 0;
   std::uint32_t clockStep = 1;
+
+  // --- playing on the clock: the form's timers fire from the toolkit's clock as on the
+  // window, earliest due first, at the virtual time. Nothing sleeps.
+  void playOnClock(ui::Form& form);
+  // The next wake-up: the virtual time moves on to the clock's next due moment and every
+  // timer due there fires; with no timer running, kIdleStepMs pass and nothing fires.
+  void step();
+  // For a box's whileOpen: the box stays open for ms of virtual time, in which the clock fires
+  // what falls due, as a nested event loop does.
+  void keepOpenFor(std::uint32_t ms);
+  static constexpr std::uint32_t kIdleStepMs = 10;
 
   // --- what the game did, for tests to read
   std::vector<InputCall> inputs;
@@ -75,7 +89,22 @@ class ScriptedBackend : public ui::Backend {
   void processMessages() override;
   void terminate() override { terminated = true; }
 
+ protected:
+  // A wake-up of the clock at `at` ms; the tracing backend writes it down.
+  virtual void wake(std::uint32_t at);
+  // The clock fires a timer.
+  virtual void fire(ui::TTimer& timer) { timer.owner().fireTimer(timer); }
+
  private:
+  // An event loop run inside a handler, as a kill's wait or an open box runs one.
+  class NestedLoop;
+  void processOnClock();
+  void whileBoxOpen(const Action& whileOpen);
+  std::optional<std::uint32_t> clockNextDue() const;
+
+  ui::Form* clockForm_ = nullptr;
+  ui::GameClock gameClock_;
+
   struct InputAnswer {
     std::optional<std::string> text;
     Action whileOpen;

@@ -46,13 +46,22 @@ void TracingBackend::flush() {
   }
 }
 
-void TracingBackend::tickAll() {
-  for (ui::TTimer* timer : form->timers()) {
-    if (!timer->Enabled()) continue;
-    flush();
-    out << "tick " << timer->name() << "\n";
-    form->fireTimer(*timer);
-  }
+void TracingBackend::attach(ui::Form& shown) {
+  form = &shown;
+  playOnClock(shown);
+  flush();
+}
+
+void TracingBackend::wake(std::uint32_t at) {
+  flush();
+  out << "wake " << at << "\n";
+  ScriptedBackend::wake(at);
+}
+
+void TracingBackend::fire(ui::TTimer& timer) {
+  flush();
+  out << "tick " << timer.name() << "\n";
+  ScriptedBackend::fire(timer);
 }
 
 void TracingBackend::clickAt(int x, int y, const char* what) {
@@ -109,7 +118,6 @@ void TracingBackend::beep() {
 void TracingBackend::processMessages() {
   flush();
   out << "pump " << clock << "\n";
-  if (++pumps_ % 3 == 0) post([this] { tickAll(); });
   ScriptedBackend::processMessages();
 }
 

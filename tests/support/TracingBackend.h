@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <ostream>
 #include <string>
@@ -14,11 +15,11 @@
 namespace testing_support {
 
 // The scripted backend that writes down everything the game does, in the order the backend
-// sees it: every timer enabled, disabled and ticked, every change of an element (position,
-// size, visibility, caption, memo lines, tick), every beep, pump, prompt and message box. A
-// script clicks by window position and ticks the timers in definition order, so a trace
-// names elements only in its lines of changes: two versions of the game that play alike
-// write the same trace.
+// sees it: every wake-up of the clock with its virtual time, every timer enabled, disabled
+// and ticked, every change of an element (position, size, visibility, caption, memo lines,
+// tick), every beep, pump, prompt and message box. A script plays on the clock, as the window
+// fires the timers, and clicks by window position, so a trace names elements only in its
+// lines of changes: two versions of the game that play alike write the same trace.
 class TracingBackend : public ScriptedBackend {
  public:
   explicit TracingBackend(std::ostream& out) : out(out) {}
@@ -28,8 +29,8 @@ class TracingBackend : public ScriptedBackend {
 
   // Writes the element changes since the last call, one line per changed property.
   void flush();
-  // Every enabled timer ticks once, in definition order.
-  void tickAll();
+  // Plays `form` on the clock and writes down what it shows now.
+  void attach(ui::Form& form);
   // A click at a window position, written down with what it means to hit.
   void clickAt(int x, int y, const char* what);
 
@@ -42,12 +43,14 @@ class TracingBackend : public ScriptedBackend {
   void messageBox(const std::string& caption, const std::string& text,
                   ui::MessageIcon icon) override;
   void beep() override;
-  // Every third pass of a kill's wait, every enabled timer ticks once inside it.
   void processMessages() override;
+
+ protected:
+  void wake(std::uint32_t at) override;
+  void fire(ui::TTimer& timer) override;
 
  private:
   std::map<std::string, std::map<std::string, std::string>> state_;
-  long pumps_ = 0;
 };
 
 // A place on the window that a script clicks, and what lies there.

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "ui/qt/window/GameClock.h"
+#include "ui/GameClock.h"
 
 namespace {
 
-using ui::qt::GameClock;
+using ui::GameClock;
 constexpr GameClock::Nanoseconds kMs = 1'000'000;
 
 // What a timer's handler does when it fires: enables or disables another timer, or runs a

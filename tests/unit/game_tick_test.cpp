@@ -42,7 +42,7 @@ class GameTick : public testing_support::GameFixture {
     return released;
   }
   void stopBunnies() {
-    for (ui::TTimer* t : f.timers())
+    for (ui::TTimer* t : window.timers())
       if (t != f.gameTimer) {
         t->setEnabled(false);
       }

@@ -48,7 +48,7 @@ class Keys : public testing_support::GameFixture {
     carrots::Lane& l = f.lanes[lane];
     l.firstBunny.image->Show();
     l.firstBunny.image->setLeft(280);
-    f.keyPress(keyOf(static_cast<char>('1' + lane)));
+    window.keyPress(keyOf(static_cast<char>('1' + lane)));
     tick(*l.shotTimer);
   }
 };
@@ -65,10 +65,10 @@ struct KeyScreen {
 TEST_F(Keys, EachKeyReachesTheClickItStandsForOnlyWhereThatElementIsShown) {
   using carrots::GameWindow;
   const auto none = [](GameWindow&) -> const ui::Control* { return nullptr; };
-  const auto start = [](GameWindow& w) { clickOn(*w.startLabel); };
-  const auto board = [](GameWindow& w) { clickOn(*w.highscoresLabel); };
+  const auto start = [](GameWindow& w) { clickOn(*w.play().startLabel); };
+  const auto board = [](GameWindow& w) { clickOn(*w.play().highscoresLabel); };
   const auto confirmation = [](GameWindow& w) {
-    clickOn(*w.highscoresLabel);
+    clickOn(*w.play().highscoresLabel);
     clickOn(*w.clearScoresLabel);
   };
   const std::map<Key, std::string> kPlayKeys = {{keyOf('1'), "lane1Cannon"},
@@ -88,8 +88,8 @@ TEST_F(Keys, EachKeyReachesTheClickItStandsForOnlyWhereThatElementIsShown) {
        {{Key::Enter, "startLabel"}, {keyOf('N'), "startLabel"}, {keyOf('H'), "highscoresLabel"}}},
       {"main menu offering the next level",
        [](GameWindow& w) {
-         w.continueLabel->setCaption("level 2");
-         w.continueLabel->Show();
+         w.play().continueLabel->setCaption("level 2");
+         w.play().continueLabel->Show();
        },
        none,
        {{Key::Enter, "continueLabel"},
@@ -99,7 +99,7 @@ TEST_F(Keys, EachKeyReachesTheClickItStandsForOnlyWhereThatElementIsShown) {
       {"game paused",
        [&](GameWindow& w) {
          start(w);
-         clickOn(*w.pauseSymbol);
+         clickOn(*w.play().pauseSymbol);
        },
        none, playKeys("playSymbol")},
       {"score board", board, none, {{Key::Escape, "backLabel"}}},
@@ -136,16 +136,16 @@ TEST_F(Keys, EachKeyReachesTheClickItStandsForOnlyWhereThatElementIsShown) {
 // Enter starts, a digit kills, Space pauses and resumes, a life loss asks for the name, H
 // shows the board and Escape leaves it: a game without the mouse.
 TEST_F(Keys, AWholeGameIsPlayedWithTheKeyboardAlone) {
-  f.keyPress(Key::Enter);
+  window.keyPress(Key::Enter);
   ASSERT_TRUE(f.gameTimer->Enabled());
   tick(*f.gameTimer);
   killByKey(2);
   EXPECT_EQ(vars.kills, 1);
   EXPECT_EQ(f.defender->Top(), 320);
 
-  f.keyPress(Key::Space);
-  for (const ui::TTimer* t : f.timers()) EXPECT_FALSE(t->Enabled()) << t->name();
-  f.keyPress(Key::Space);
+  window.keyPress(Key::Space);
+  for (const ui::TTimer* t : window.timers()) EXPECT_FALSE(t->Enabled()) << t->name();
+  window.keyPress(Key::Space);
   EXPECT_TRUE(f.gameTimer->Enabled());
 
   f.lanes[0].secondBunny.image->setLeft(30);
@@ -155,31 +155,31 @@ TEST_F(Keys, AWholeGameIsPlayedWithTheKeyboardAlone) {
   EXPECT_EQ(vars.lives, 2);
   EXPECT_TRUE(f.startLabel->Visible());
 
-  f.keyPress(keyOf('H'));
-  ASSERT_TRUE(f.backLabel->Visible());
-  EXPECT_EQ(f.boardText->lines().size(), 1u);
-  f.keyPress(Key::Escape);
-  EXPECT_FALSE(f.backLabel->Visible());
+  window.keyPress(keyOf('H'));
+  ASSERT_TRUE(window.backLabel->Visible());
+  EXPECT_EQ(window.boardText->lines().size(), 1u);
+  window.keyPress(Key::Escape);
+  EXPECT_FALSE(window.backLabel->Visible());
   EXPECT_TRUE(f.startLabel->Visible());
 }
 
 TEST_F(Keys, ACannonsKeyFiresOnlyWhileABunnyOfItsLaneIsOnTheField) {
-  f.keyPress(Key::Enter);
-  f.keyPress(keyOf('2'));
+  window.keyPress(Key::Enter);
+  window.keyPress(keyOf('2'));
   EXPECT_FALSE(f.lanes[1].shotTimer->Enabled());
   EXPECT_EQ(f.defender->Top(), 320);
   f.lanes[1].secondBunny.image->Show();
-  f.keyPress(keyOf('2'));
+  window.keyPress(keyOf('2'));
   EXPECT_TRUE(f.lanes[1].shotTimer->Enabled());
   EXPECT_EQ(f.defender->Top(), 184);
 }
 
 // Nothing acts while a modal box is open: the box keeps its own keys.
 TEST_F(Keys, NoKeyActsWhileANameOrMessageBoxIsOpen) {
-  f.keyPress(Key::Enter);
+  window.keyPress(Key::Enter);
   vars.kills = 100;
   auto pressEveryKey = [&] {
-    for (const Key key : kKeys) f.keyPress(key);
+    for (const Key key : kKeys) window.keyPress(key);
   };
   std::vector<std::string> switchesWhileOpen;
   backend.answerInput("Ann", [&] {
@@ -192,11 +192,11 @@ TEST_F(Keys, NoKeyActsWhileANameOrMessageBoxIsOpen) {
   EXPECT_TRUE(switchesWhileOpen.empty());
   EXPECT_EQ(f.continueLabel->Caption(), "level 2");
 
-  f.keyPress(keyOf('H'));
+  window.keyPress(keyOf('H'));
   backend.whileNextMessage(pressEveryKey);
-  clickOn(*f.clearScoresLabel);
-  EXPECT_TRUE(f.goLabel->Visible());
-  EXPECT_FALSE(f.backLabel->Visible());
+  clickOn(*window.clearScoresLabel);
+  EXPECT_TRUE(window.goLabel->Visible());
+  EXPECT_FALSE(window.backLabel->Visible());
   EXPECT_FALSE(f.gameTimer->Enabled());
   EXPECT_EQ(backend.inputs.size(), 1u);
 }
@@ -206,7 +206,7 @@ TEST_F(Keys, NoKeyActsWhileANameOrMessageBoxIsOpen) {
 TEST_F(Keys, SpaceRetriesARecordThatFailed) {
   std::filesystem::remove(dir.path() / carrots::kScoreFileName);
   std::filesystem::create_directory(dir.path() / carrots::kScoreFileName);
-  f.keyPress(Key::Enter);
+  window.keyPress(Key::Enter);
   vars.kills = 100;
   backend.answerInput("Ann");
   tick(*f.gameTimer);
@@ -215,7 +215,7 @@ TEST_F(Keys, SpaceRetriesARecordThatFailed) {
 
   std::filesystem::remove(dir.path() / carrots::kScoreFileName);
   carrots::CreateScoreFile();
-  f.keyPress(Key::Space);
+  window.keyPress(Key::Space);
   EXPECT_TRUE(f.gameTimer->Enabled());
   backend.answerInput("Ann");
   tick(*f.gameTimer);
@@ -226,12 +226,12 @@ TEST_F(Keys, SpaceRetriesARecordThatFailed) {
 }
 
 TEST_F(Keys, EnterAfterACompletedLevelContinuesWithItsKills) {
-  f.keyPress(Key::Enter);
+  window.keyPress(Key::Enter);
   vars.kills = 100;
   backend.answerInput("Ann");
   tick(*f.gameTimer);
   ASSERT_TRUE(f.continueLabel->Visible());
-  f.keyPress(Key::Enter);
+  window.keyPress(Key::Enter);
   EXPECT_TRUE(f.gameTimer->Enabled());
   EXPECT_EQ(vars.kills, 101);
 }
@@ -240,7 +240,7 @@ class SwitchingAway : public Keys {
  protected:
   void SetUp() override {
     Keys::SetUp();
-    f.windowActivated();
+    window.windowActivated();
     clickOn(*f.startLabel);
   }
 };
@@ -255,15 +255,15 @@ TEST_F(SwitchingAway, PausesARunningGameExactlyAsThePauseSymbolDoesAndNeverResum
   const std::vector<std::string> pauseClick = backend.timerLog;
   clickOn(*f.playSymbol);
   backend.timerLog.clear();
-  f.windowDeactivated();
+  window.windowDeactivated();
   EXPECT_EQ(backend.timerLog, pauseClick);
   ASSERT_EQ(backend.timerLog.size(), 10u);  // the tick, the eight bunnies and the shot in flight
 
   backend.timerLog.clear();
-  f.windowActivated();
-  f.windowDeactivated();  // already paused: nothing more
+  window.windowActivated();
+  window.windowDeactivated();  // already paused: nothing more
   EXPECT_TRUE(backend.timerLog.empty());
-  f.keyPress(Key::Space);
+  window.keyPress(Key::Space);
   EXPECT_TRUE(f.gameTimer->Enabled());
 }
 
@@ -275,13 +275,13 @@ TEST_F(SwitchingAway, LeavesTheGameAloneWhereItDoesNotRun) {
   tick(*f.gameTimer);
   ASSERT_TRUE(f.startLabel->Visible());
   backend.timerLog.clear();
-  f.windowDeactivated();
+  window.windowDeactivated();
   EXPECT_TRUE(backend.timerLog.empty()) << "on the main menu";
   EXPECT_TRUE(f.lanes[1].shotTimer->Enabled());
 
   // The game's own box takes the focus while the game tick runs.
   clickOn(*f.continueLabel);
-  backend.whileNextMessage([&] { f.windowDeactivated(); });
+  backend.whileNextMessage([&] { window.windowDeactivated(); });
   app.ShowMessage("a box of the game's own");
   EXPECT_TRUE(f.gameTimer->Enabled()) << "while a box of the game's own is open";
 }
@@ -290,12 +290,12 @@ TEST(SwitchingAwayUnfocused, AWindowThatNeverHadTheFocusIsNeverPaused) {
   testing_support::ScriptedBackend backend;
   ui::Application app{backend, "carrots"};
   carrots::GameWindow window(app);
-  clickOn(*window.startLabel);
+  clickOn(*window.play().startLabel);
   window.windowDeactivated();
-  EXPECT_TRUE(window.gameTimer->Enabled());
+  EXPECT_TRUE(window.play().gameTimer->Enabled());
   window.windowActivated();
   window.windowDeactivated();
-  EXPECT_FALSE(window.gameTimer->Enabled());
+  EXPECT_FALSE(window.play().gameTimer->Enabled());
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ class LevelEnd : public testing_support::GameFixture {
   }
 
   bool anyBunnyTimerOn() const {
-    for (const ui::TTimer* t : f.timers())
+    for (const ui::TTimer* t : window.timers())
       if (t != f.gameTimer && t->name().ends_with("BunnyTimer") && t->Enabled()) return true;
     return false;
   }

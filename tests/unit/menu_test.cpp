@@ -18,8 +18,8 @@ TEST_F(MainMenu, StartShowsOnlyBackgroundTitleCarrotAndTheThreeLabelsWithEveryTi
   EXPECT_EQ(visibleNames(),
             (std::vector<std::string>{"background", "titleCarrot", "highscoresLabel", "startLabel",
                                       "exitLabel"}));
-  for (const ui::TTimer* t : f.timers()) EXPECT_FALSE(t->Enabled()) << t->name();
-  EXPECT_EQ(f.timers().size(), 13u);
+  for (const ui::TTimer* t : window.timers()) EXPECT_FALSE(t->Enabled()) << t->name();
+  EXPECT_EQ(window.timers().size(), 13u);
   EXPECT_EQ(vars.lives, 3);
   EXPECT_EQ(vars.ticks, 0);
   EXPECT_EQ(vars.kills, 0);
@@ -38,7 +38,7 @@ TEST_F(MainMenu, StartSwitchesToThePlayScreenWithZeroKillsAndBunniesAt1046) {
     EXPECT_EQ(b->Left(), 1046) << b->name();
     EXPECT_FALSE(b->Visible()) << b->name();
   }
-  for (const ui::TTimer* t : f.timers())
+  for (const ui::TTimer* t : window.timers())
     if (t != f.gameTimer) {
       EXPECT_FALSE(t->Enabled()) << t->name();
     }

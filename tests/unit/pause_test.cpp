@@ -45,7 +45,7 @@ std::vector<std::string> prefixed(const char* sign, const std::vector<std::strin
 }
 
 TEST_F(Pause, PauseStopsAllThirteenTimersInOrderAndASecondPauseChangesNothing) {
-  for (ui::TTimer* t : f.timers()) t->setEnabled(true);
+  for (ui::TTimer* t : window.timers()) t->setEnabled(true);
   std::vector<std::string> expected = {"-gameTimer"};
   for (const std::string& s : prefixed("-", kBunnyTimers)) expected.push_back(s);
   for (const char* s : {"-lane1ShotTimer", "-lane2ShotTimer", "-lane3ShotTimer", "-lane4ShotTimer"})
@@ -85,7 +85,7 @@ TEST_F(Pause, AShotHeldMidFlightFliesOnFromWhereItStood) {
   ASSERT_EQ(f.lanes[1].shot->Left(), 215);
 
   clickOn(*f.pauseSymbol);
-  for (ui::TTimer* t : f.timers()) tick(*t);
+  for (ui::TTimer* t : window.timers()) tick(*t);
   EXPECT_EQ(f.lanes[1].shot->Left(), 215);
   EXPECT_EQ(f.lanes[1].firstBunny.image->Left(), 900);
 
@@ -102,7 +102,7 @@ TEST_F(Pause, PlayWithoutAPauseSendsInEveryWaitingBunnyFromItsWaitingPlace) {
   f.lanes[3].shotTimer->setEnabled(true);
 
   clickOn(*f.playSymbol);
-  for (ui::TTimer* t : f.timers())
+  for (ui::TTimer* t : window.timers())
     if (t->name().ends_with("BunnyTimer")) tick(*t);
   EXPECT_EQ(f.lanes[0].firstBunny.image->Left(), 698);
   EXPECT_EQ(f.lanes[2].firstBunny.image->Left(), 902);
@@ -117,6 +117,7 @@ TEST_F(Pause, PlayWithoutAPauseSendsInEveryWaitingBunnyFromItsWaitingPlace) {
 }
 
 TEST_F(Pause, ACannonFiredDuringThePauseShootsWhileEverythingElseStandsStill) {
+  backend.playOnClock(window);
   walkingAt(*f.lanes[3].firstBunny.image, 800);
   f.lanes[3].firstBunny.timer->setEnabled(true);
   clickOn(*f.pauseSymbol);
@@ -124,9 +125,7 @@ TEST_F(Pause, ACannonFiredDuringThePauseShootsWhileEverythingElseStandsStill) {
   EXPECT_EQ(f.defender->Top(), 472);
   ASSERT_TRUE(f.lanes[3].shotTimer->Enabled());
 
-  for (int step = 0; step < 200 && f.lanes[3].shotTimer->Enabled(); ++step) {
-    for (ui::TTimer* t : f.timers()) tick(*t);
-  }
+  for (int step = 0; step < 200 && f.lanes[3].shotTimer->Enabled(); ++step) backend.step();
   EXPECT_EQ(vars.kills, 1);
   EXPECT_EQ(f.lanes[3].firstBunny.image->Left(), 904);
   EXPECT_EQ(f.lanes[3].shot->Left(), 200);

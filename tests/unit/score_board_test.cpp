@@ -54,15 +54,15 @@ class ScoreBoard : public testing_support::GameFixture {
   }
   // The program start's screen and tick boxes, for the next case of a table.
   void backToMainMenuUnticked() {
-    for (ui::Control* c : f.controls())
+    for (ui::Control* c : window.controls())
       c->setVisible(std::find(kMainMenu.begin(), kMainMenu.end(), c->name()) != kMainMenu.end());
-    f.boardText->clear();
-    f.yesTickBox->setChecked(false);
-    f.noTickBox->setChecked(false);
+    window.boardText->clear();
+    window.yesTickBox->setChecked(false);
+    window.noTickBox->setChecked(false);
   }
   void openConfirmation() {
     clickOn(*f.highscoresLabel);
-    clickOn(*f.clearScoresLabel);
+    clickOn(*window.clearScoresLabel);
     backend.messages.clear();
   }
 };
@@ -71,12 +71,12 @@ TEST_F(ScoreBoard, ListsTheMostKillsFirstAndEqualKillsInFileOrder) {
   write(kHeadings + recordLine("A", 10, 5) + recordLine("B", 20, 12) + recordLine("C", 30, 12) +
         recordLine("D", 40, 3));
   clickOn(*f.highscoresLabel);
-  EXPECT_EQ(f.boardText->lines(), (std::vector<std::string>{
-                                      "B    " + kSeparator1 + "20" + kSeparator2 + "12",
-                                      "C    " + kSeparator1 + "30" + kSeparator2 + "12",
-                                      "A    " + kSeparator1 + "10" + kSeparator2 + "5",
-                                      "D    " + kSeparator1 + "40" + kSeparator2 + "3",
-                                  }));
+  EXPECT_EQ(window.boardText->lines(), (std::vector<std::string>{
+                                           "B    " + kSeparator1 + "20" + kSeparator2 + "12",
+                                           "C    " + kSeparator1 + "30" + kSeparator2 + "12",
+                                           "A    " + kSeparator1 + "10" + kSeparator2 + "5",
+                                           "D    " + kSeparator1 + "40" + kSeparator2 + "3",
+                                       }));
   EXPECT_EQ(visibleNames(), kBoardScreen);
   EXPECT_TRUE(backend.messages.empty());
   // The table keeps the records in file order; their kills live on in the board's lines.
@@ -90,11 +90,11 @@ TEST_F(ScoreBoard, ListsTheMostKillsFirstAndEqualKillsInFileOrder) {
 TEST_F(ScoreBoard, ShowsTheExampleLineAndABlankLastLinePlacedByItsZeroKills) {
   write(kHeadings + recordLine("Tom", 1234, 57) + recordLine("Neg", 1, -4) + "\r\n");
   clickOn(*f.highscoresLabel);
-  EXPECT_EQ(f.boardText->lines(), (std::vector<std::string>{
-                                      "Tom  " + kSeparator1 + "1234" + kSeparator2 + "57",
-                                      kSeparator1 + "0" + kSeparator2 + "0",
-                                      "Neg  " + kSeparator1 + "1" + kSeparator2 + "-4",
-                                  }));
+  EXPECT_EQ(window.boardText->lines(), (std::vector<std::string>{
+                                           "Tom  " + kSeparator1 + "1234" + kSeparator2 + "57",
+                                           kSeparator1 + "0" + kSeparator2 + "0",
+                                           "Neg  " + kSeparator1 + "1" + kSeparator2 + "-4",
+                                       }));
 }
 
 // A new machine has no score file yet; that is an empty list, not an error.
@@ -106,11 +106,11 @@ TEST_F(ScoreBoard, AMissingFileOrOneWithoutRecordLinesShowsTheEmptyBoard) {
     backend.messages.clear();
     clickOn(*f.highscoresLabel);
     EXPECT_EQ(visibleNames(), kBoardScreen) << content.value_or("(missing)");
-    EXPECT_TRUE(f.boardText->lines().empty());
+    EXPECT_TRUE(window.boardText->lines().empty());
     EXPECT_TRUE(vars.scoreTable.empty());
     EXPECT_TRUE(backend.messages.empty());
     EXPECT_EQ(dir.exists(carrots::kScoreFileName), content.has_value());  // nothing created
-    clickOn(*f.backLabel);
+    clickOn(*window.backLabel);
   }
 }
 
@@ -122,7 +122,7 @@ TEST_F(ScoreBoard, AnUnreadableRecordShowsTheErrorAndLeavesTheListHidden) {
   EXPECT_EQ(backend.messages[0].text, "Invalid numeric input.");
   EXPECT_EQ(backend.messages[0].icon, ui::MessageIcon::Error);
   EXPECT_EQ(visibleNames(), kBoardWithoutList);
-  EXPECT_TRUE(f.boardText->lines().empty());
+  EXPECT_TRUE(window.boardText->lines().empty());
 }
 
 TEST_F(ScoreBoard, AFolderCarryingTheFileNameShowsFileAccessDenied) {
@@ -137,13 +137,13 @@ TEST_F(ScoreBoard, BackEmptiesTheListAndLeavesTheContinueLabelHidden) {
   f.continueLabel->setCaption("level 2");
   f.continueLabel->Show();
   clickOn(*f.highscoresLabel);
-  const std::vector<std::string> firstShowing = f.boardText->lines();
+  const std::vector<std::string> firstShowing = window.boardText->lines();
   ASSERT_EQ(firstShowing.size(), 2u);
-  clickOn(*f.backLabel);
-  EXPECT_TRUE(f.boardText->lines().empty());
+  clickOn(*window.backLabel);
+  EXPECT_TRUE(window.boardText->lines().empty());
   EXPECT_EQ(visibleNames(), kMainMenu);
   clickOn(*f.highscoresLabel);
-  EXPECT_EQ(f.boardText->lines(), firstShowing);
+  EXPECT_EQ(window.boardText->lines(), firstShowing);
 }
 
 TEST_F(ScoreBoard, ClearScoresAsksFirstThenShowsTheConfirmation) {
@@ -151,7 +151,7 @@ TEST_F(ScoreBoard, ClearScoresAsksFirstThenShowsTheConfirmation) {
   clickOn(*f.highscoresLabel);
   std::vector<std::string> visibleWhileAsking;
   backend.whileNextMessage([&] { visibleWhileAsking = visibleNames(); });
-  clickOn(*f.clearScoresLabel);
+  clickOn(*window.clearScoresLabel);
   EXPECT_EQ(messageTexts(),
             std::vector<std::string>{"Are you sure? You really wanna delete all highscores?"});
   EXPECT_EQ(visibleWhileAsking, (std::vector<std::string>{"background", "titleCarrot"}));
@@ -178,15 +178,15 @@ TEST_F(ScoreBoard, GoActsOnTheTickBoxesAndLeavesTheirTicks) {
     SCOPED_TRACE(testing::Message() << "YES " << c.yes << ", NO " << c.no);
     write(scores);
     openConfirmation();
-    if (c.yes) clickOn(*f.yesTickBox);
-    if (c.no) clickOn(*f.noTickBox);
-    clickOn(*f.goLabel);
+    if (c.yes) clickOn(*window.yesTickBox);
+    if (c.no) clickOn(*window.noTickBox);
+    clickOn(*window.goLabel);
     EXPECT_EQ(messageTexts(), c.messages);
     EXPECT_EQ(visibleNames(), c.screen);
     EXPECT_EQ(bytes(), c.file);
-    EXPECT_EQ(f.boardText->lines().size(), c.boardLines);
-    EXPECT_EQ(f.yesTickBox->Checked(), c.yes);
-    EXPECT_EQ(f.noTickBox->Checked(), c.no);
+    EXPECT_EQ(window.boardText->lines().size(), c.boardLines);
+    EXPECT_EQ(window.yesTickBox->Checked(), c.yes);
+    EXPECT_EQ(window.noTickBox->Checked(), c.no);
     backToMainMenuUnticked();
   }
 }
@@ -194,26 +194,26 @@ TEST_F(ScoreBoard, GoActsOnTheTickBoxesAndLeavesTheirTicks) {
 TEST_F(ScoreBoard, AKeptYesTickClearsAgainAtTheNextConfirmation) {
   write(kHeadings + recordLine("Tom", 1234, 57));
   openConfirmation();
-  clickOn(*f.yesTickBox);
-  clickOn(*f.goLabel);
-  clickOn(*f.backLabel);
+  clickOn(*window.yesTickBox);
+  clickOn(*window.goLabel);
+  clickOn(*window.backLabel);
   carrots::AppendScoreRecord("Ann", 5, 6);
   clickOn(*f.highscoresLabel);
-  ASSERT_EQ(f.boardText->lines().size(), 1u);
-  clickOn(*f.clearScoresLabel);
-  EXPECT_TRUE(f.yesTickBox->Checked());
-  clickOn(*f.goLabel);
+  ASSERT_EQ(window.boardText->lines().size(), 1u);
+  clickOn(*window.clearScoresLabel);
+  EXPECT_TRUE(window.yesTickBox->Checked());
+  clickOn(*window.goLabel);
   EXPECT_EQ(bytes(), kHeadings);
-  EXPECT_TRUE(f.boardText->lines().empty());
-  clickOn(*f.backLabel);
+  EXPECT_TRUE(window.boardText->lines().empty());
+  clickOn(*window.backLabel);
   clickOn(*f.highscoresLabel);
-  EXPECT_TRUE(f.boardText->lines().empty());
+  EXPECT_TRUE(window.boardText->lines().empty());
 }
 
 TEST_F(ScoreBoard, GoWithYesCreatesAMissingFile) {
   openConfirmation();
-  clickOn(*f.yesTickBox);
-  clickOn(*f.goLabel);
+  clickOn(*window.yesTickBox);
+  clickOn(*window.goLabel);
   EXPECT_EQ(bytes(), kHeadings);
   EXPECT_EQ(visibleNames(), kBoardScreen);
 }
@@ -222,23 +222,23 @@ TEST_F(ScoreBoard, GoWithYesCreatesAMissingFile) {
 TEST_F(ScoreBoard, HighscoresDeletedShowsOnlyAfterTheFileWasRewritten) {
   write(kHeadings + recordLine("Tom", 1234, 57));
   openConfirmation();
-  clickOn(*f.yesTickBox);
+  clickOn(*window.yesTickBox);
   std::string fileWhileShown;
   backend.whileNextMessage([&] { fileWhileShown = bytes(); });
-  clickOn(*f.goLabel);
+  clickOn(*window.goLabel);
   EXPECT_EQ(fileWhileShown, kHeadings);
 }
 
 TEST_F(ScoreBoard, AFailedRewriteShowsTheErrorAndKeepsTheConfirmationUp) {
   openConfirmation();
   std::filesystem::create_directory(dir.path() / carrots::kScoreFileName);
-  clickOn(*f.yesTickBox);
-  clickOn(*f.goLabel);
+  clickOn(*window.yesTickBox);
+  clickOn(*window.goLabel);
   EXPECT_EQ(messageTexts(), std::vector<std::string>{"File access denied."});
   EXPECT_EQ(visibleNames(), kConfirmation);
-  clickOn(*f.yesTickBox);
-  clickOn(*f.noTickBox);
-  clickOn(*f.goLabel);
+  clickOn(*window.yesTickBox);
+  clickOn(*window.noTickBox);
+  clickOn(*window.goLabel);
   EXPECT_EQ(visibleNames(), kBoardScreen);
 }
 
@@ -286,20 +286,20 @@ TEST_F(ScoreBoard, BadFilesShowRecordsOrTheErrorAndStayUnchanged) {
     write(c.content);
     backend.messages.clear();
     clickOn(*f.highscoresLabel);
-    EXPECT_EQ(f.boardText->lines(), c.lines) << c.what;
+    EXPECT_EQ(window.boardText->lines(), c.lines) << c.what;
     if (c.error.empty()) {
       EXPECT_TRUE(backend.messages.empty()) << c.what;
     } else {
       EXPECT_EQ(messageTexts(), std::vector<std::string>{c.error}) << c.what;
     }
     EXPECT_EQ(bytes(), c.content) << c.what;
-    clickOn(*f.backLabel);
+    clickOn(*window.backLabel);
   }
 
   write(kHeadings + binary);
   backend.messages.clear();
   clickOn(*f.highscoresLabel);
-  EXPECT_TRUE(f.boardText->Visible() ||
+  EXPECT_TRUE(window.boardText->Visible() ||
               messageTexts() == std::vector<std::string>{"Invalid numeric input."});
   EXPECT_EQ(bytes(), kHeadings + binary);
 }
@@ -308,8 +308,8 @@ TEST_F(ScoreBoard, AMillionBlankLinesGiveAMillionEmptyRecords) {
   constexpr std::size_t kLines = 1000000;
   write(kHeadings + std::string(kLines, '\n'));
   clickOn(*f.highscoresLabel);
-  ASSERT_EQ(f.boardText->lines().size(), kLines);
-  EXPECT_EQ(f.boardText->lines().front(), kSeparator1 + "0" + kSeparator2 + "0");
+  ASSERT_EQ(window.boardText->lines().size(), kLines);
+  EXPECT_EQ(window.boardText->lines().front(), kSeparator1 + "0" + kSeparator2 + "0");
   EXPECT_EQ(vars.scoreTable.size(), kLines);
 }
 
@@ -361,8 +361,8 @@ TEST_F(ScoreBoard, OrderMatchesTheSlowProcedureOnRandomFiles) {
     }
     write(file);
     clickOn(*f.highscoresLabel);
-    ASSERT_EQ(f.boardText->lines(), slowBoard(rows)) << "round " << round;
-    clickOn(*f.backLabel);
+    ASSERT_EQ(window.boardText->lines(), slowBoard(rows)) << "round " << round;
+    clickOn(*window.backLabel);
   }
 }
 

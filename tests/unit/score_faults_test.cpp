@@ -49,13 +49,16 @@ class ScoreFaults : public testing_support::GameFixture {
   // The board's handlers run through the application's dispatch, as clicks do, but
   // whatever screen a failed handler left up.
   void run(void (carrots::GameWindow::*handler)()) {
+    app.dispatch([&] { (window.*handler)(); });
+  }
+  void run(void (carrots::Play::*handler)()) {
     app.dispatch([&] { (f.*handler)(); });
   }
 
   // A life lost in a running game: START, a bunny at the carrots, the name prompt answered.
   // The game writes the record; returns the texts of the errors shown meanwhile.
   std::vector<std::string> loseALife(const std::string& name) {
-    run(&carrots::GameWindow::startClicked);  // START
+    run(&carrots::Play::startClicked);  // START
     f.lanes[0].firstBunny.image->Show();
     f.lanes[0].firstBunny.image->setLeft(32);
     backend.answerInput(name);
@@ -81,8 +84,8 @@ class ScoreFaults : public testing_support::GameFixture {
   // "clear scores", YES ticked, GO!.
   std::vector<std::string> clearScores() {
     run(&carrots::GameWindow::clearScoresClicked);
-    f.yesTickBox->setChecked(true);
-    f.noTickBox->setChecked(false);
+    window.yesTickBox->setChecked(true);
+    window.noTickBox->setChecked(false);
     return errorsShownBy([&] { run(&carrots::GameWindow::goClicked); });
   }
 
@@ -91,7 +94,7 @@ class ScoreFaults : public testing_support::GameFixture {
     const auto errors = errorsShownBy([&] { run(&carrots::GameWindow::highscoresClicked); });
     error = errors.empty() ? "" : errors.front();
     std::vector<std::string> lines;
-    if (f.boardText->Visible()) lines = f.boardText->lines();
+    if (window.boardText->Visible()) lines = window.boardText->lines();
     run(&carrots::GameWindow::backClicked);  // BACK
     return lines;
   }

@@ -76,6 +76,9 @@ class BusyCursor : public testing_support::GameFixture {
   // The handlers run through the application's dispatch, as clicks do, but whatever screen
   // a failed handler left up.
   void run(void (carrots::GameWindow::*handler)()) {
+    app.dispatch([&] { (window.*handler)(); });
+  }
+  void run(void (carrots::Play::*handler)()) {
     app.dispatch([&] { (f.*handler)(); });
   }
 
@@ -86,7 +89,7 @@ class BusyCursor : public testing_support::GameFixture {
   }
   // A life lost in the first tick of a game: the game writes Ann's record, time 1, 0 kills.
   void loseALife() {
-    run(&carrots::GameWindow::startClicked);
+    run(&carrots::Play::startClicked);
     f.lanes[0].firstBunny.image->Show();
     f.lanes[0].firstBunny.image->setLeft(32);
     backend.answerInput("Ann");
@@ -94,7 +97,7 @@ class BusyCursor : public testing_support::GameFixture {
   }
   void clearScores() {
     run(&carrots::GameWindow::clearScoresClicked);
-    f.yesTickBox->setChecked(true);
+    window.yesTickBox->setChecked(true);
     run(&carrots::GameWindow::goClicked);
   }
 };

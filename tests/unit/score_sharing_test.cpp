@@ -229,29 +229,29 @@ TEST_F(HeldScoreFile, TheBoardAndClearingShowIOError32WhileAScriptHoldsTheFile) 
     ASSERT_TRUE(holder.holds());
     clickOn(*f.highscoresLabel);
     EXPECT_TRUE(shown("I/O error 32.", ui::MessageIcon::Error));
-    EXPECT_FALSE(f.boardText->Visible());
-    EXPECT_TRUE(f.backLabel->Visible());
-    EXPECT_TRUE(f.clearScoresLabel->Visible());
+    EXPECT_FALSE(window.boardText->Visible());
+    EXPECT_TRUE(window.backLabel->Visible());
+    EXPECT_TRUE(window.clearScoresLabel->Visible());
   }
   backend.messages.clear();
-  clickOn(*f.backLabel);
+  clickOn(*window.backLabel);
   clickOn(*f.highscoresLabel);
   EXPECT_TRUE(backend.messages.empty());
-  EXPECT_EQ(f.boardText->lines().size(), 1u);
+  EXPECT_EQ(window.boardText->lines().size(), 1u);
 
-  clickOn(*f.clearScoresLabel);
-  f.yesTickBox->setChecked(true);
+  clickOn(*window.clearScoresLabel);
+  window.yesTickBox->setChecked(true);
   {
     FlockHolder holder(Hold::Shared, false);  // a reader keeps the clearing out too
     ASSERT_TRUE(holder.holds());
-    clickOn(*f.goLabel);
+    clickOn(*window.goLabel);
     EXPECT_TRUE(shown("I/O error 32.", ui::MessageIcon::Error));
     EXPECT_FALSE(shown("Highscores deleted", ui::MessageIcon::None));
-    EXPECT_TRUE(f.goLabel->Visible());
-    EXPECT_TRUE(f.yesTickBox->Visible());
+    EXPECT_TRUE(window.goLabel->Visible());
+    EXPECT_TRUE(window.yesTickBox->Visible());
   }
   EXPECT_EQ(dir.read(carrots::kScoreFileName), kOneRecord);
-  clickOn(*f.goLabel);
+  clickOn(*window.goLabel);
   EXPECT_TRUE(shown("Highscores deleted", ui::MessageIcon::None));
   EXPECT_EQ(dir.read(carrots::kScoreFileName), kHeadings);
 }

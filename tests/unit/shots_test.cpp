@@ -107,13 +107,13 @@ TEST_F(Shots, AClickDuringAFlightOnlyMovesTheDefender) {
 TEST_F(Shots, TheDefenderCoversTheLeftStripOfTheCannonInItsRows) {
   f.lanes[0].firstBunny.image->Show();
   f.lanes[2].firstBunny.image->Show();
-  click(f, 100, 400);  // cannon 3's rows, where the defender stands at 320
+  click(window, 100, 400);  // cannon 3's rows, where the defender stands at 320
   EXPECT_FALSE(f.lanes[2].shotTimer->Enabled());
   EXPECT_EQ(f.defender->Top(), kDefenderStartTop);
-  click(f, 100, 120);  // cannon 1's strip, clear of the defender
+  click(window, 100, 120);  // cannon 1's strip, clear of the defender
   EXPECT_TRUE(f.lanes[0].shotTimer->Enabled());
   EXPECT_EQ(f.defender->Top(), 56);
-  click(f, 100, 400);  // the defender has left: now the cannon takes it
+  click(window, 100, 400);  // the defender has left: now the cannon takes it
   EXPECT_TRUE(f.lanes[2].shotTimer->Enabled());
 }
 

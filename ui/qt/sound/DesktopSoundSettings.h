@@ -13,12 +13,10 @@ struct xcb_connection_t;
 
 namespace ui::qt {
 
-// Asks the X server for the sound settings that the desktop's settings manager publishes.
-// It holds an X connection of its own, made on the first read and never again, so it can be
-// read from any one thread; without a display or a settings manager the defaults stand.
-// Settings once read are kept until the server tells that they changed, that the manager's
-// window went, or that a manager took over (a manager announces itself to the root window):
-// a kill's bell asks the server nothing in between.
+// The sound settings the desktop's settings manager publishes, read on an X connection of
+// its own (made on the first read only), so from any one thread; without a display or a
+// manager the defaults stand. They are kept until the server tells of a change or of a
+// manager gone or new, so that a kill's bell asks the server nothing in between.
 class DesktopSoundSettings {
  public:
   DesktopSoundSettings() = default;

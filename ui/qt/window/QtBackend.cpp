@@ -31,7 +31,7 @@
 #include "ui/qt/placement/WindowPlacement.h"
 #include "ui/qt/sound/DesktopBell.h"
 #include "ui/qt/window/FontCatalog.h"
-#include "ui/qt/window/GameClock.h"
+#include "ui/GameClock.h"
 #include "ui/qt/window/PictureCache.h"
 #include "ui/qt/window/WindowWidget.h"
 

@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/qt/window/GameClock.h"
+#include "ui/GameClock.h"
 
 #include <algorithm>
 
-namespace ui::qt {
+namespace ui {
 
 GameClock::Timer* GameClock::find(TimerId timer) {
   const auto found = std::find_if(timers_.begin(), timers_.end(),
@@ -88,4 +88,4 @@ void GameClock::wake(Nanoseconds now, const std::function<void(TimerId)>& fire) 
   }
 }
 
-}  // namespace ui::qt
+}  // namespace ui
