@@ -14,10 +14,13 @@
 #include <QScreen>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/GameWindow.h"
 #include "scores/ScoreFile.h"
@@ -252,6 +255,44 @@ TEST_F(FullScreen, FramesAfterASwitchLeaveWhatAFreshPaintShowsWhileAGameRuns) {
   ASSERT_TRUE(runUntil([] { return window().size() != QSize(1920, 1080); }));
   playThenPause();
   EXPECT_TRUE(shown() == grabWindow()) << "stale pixels back in the window";
+}
+
+// The lines a text box shows from its top, each as far as it is wrapped: a row of the
+// viewport at a time, every row's line once.
+std::vector<std::string> shownLines(QPlainTextEdit& text) {
+  std::vector<std::string> lines;
+  const QRect viewport = text.viewport()->rect();
+  for (int y = viewport.top(); y <= viewport.bottom(); ++y) {
+    QTextCursor cursor = text.cursorForPosition(QPoint(viewport.left() + 2, y));
+    // Only rows whose line lies wholly inside the box.
+    if (text.cursorRect(cursor).bottom() > viewport.bottom()) break;
+    cursor.movePosition(QTextCursor::StartOfLine);
+    cursor.movePosition(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);
+    const std::string line =
+        std::to_string(cursor.anchor()) + ": " + cursor.selectedText().toStdString();
+    if (lines.empty() || lines.back() != line) lines.push_back(line);
+  }
+  return lines;
+}
+
+// Scaled with the picture, the board's text box wraps and shows its lines as in the window.
+TEST_F(FullScreen, TheBoardsTextBoxShowsTheSameLinesInFullScreenAsInTheWindow) {
+  clickAtWindow(middleOf(*form->play().highscoresLabel));
+  ASSERT_TRUE(form->boardText->Visible());
+  std::vector<std::string> board = {"Name  Time  Kills", "----------------"};
+  for (int i = 0; i < 30; ++i)
+    board.push_back("Tom" + std::to_string(i) + "  " + std::to_string(1000 + 37 * i) + "  " +
+                    std::to_string(i));
+  board[5] = "A line far too long for the box, wrapped where the box ends, as the player reads it";
+  form->boardText->setLines(board);
+  settle();
+  auto* text = window().findChild<QPlainTextEdit*>();
+  ASSERT_NE(text, nullptr);
+  const std::vector<std::string> inWindow = shownLines(*text);
+  ASSERT_GE(inWindow.size(), 8u);
+  enterFullScreen();
+  const std::vector<std::string> inFullScreen = shownLines(*text);
+  EXPECT_EQ(inFullScreen, inWindow);
 }
 
 TEST_F(FullScreen, TheBoardsTextBoxAndTickBoxesScaleWithThePicture) {
