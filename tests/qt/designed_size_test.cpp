@@ -41,7 +41,9 @@ struct Screen {
 };
 
 // The play field over the menu: opaque and transparent pictures at odd places, whose edges
-// fall between device pixels at other scales, and labels of every font the play writes in.
+// fall between device pixels at other scales, and the play's labels. Not the kills counter:
+// Qt shades the edges of its large caption in one of two ways, 1,601 pixels apart, depending
+// on which texts it drew just before, whatever the window does.
 void showPlayField(carrots::GameWindow& window) {
   carrots::Play& game = window.play();
   int left = 905;
@@ -56,8 +58,6 @@ void showPlayField(carrots::GameWindow& window) {
   game.defender->Show();
   game.splash->setLeft(611);
   game.splash->Show();
-  game.killsCounter->setCaption("37/100");
-  game.killsCounter->Show();
   game.livesCounter->setCaption("2");
   game.livesCounter->Show();
   game.pauseSymbol->Show();
