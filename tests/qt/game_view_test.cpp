@@ -96,6 +96,13 @@ TEST(GameView, ScaleAndPlaceForEveryWayTheWindowIsShown) {
     EXPECT_NEAR(view.scale(), c.scale, 1e-4);
     EXPECT_DOUBLE_EQ(view.deviceScale(), view.scale() * c.window.deviceRatio);
     EXPECT_EQ(view.devicePicture(), c.devicePicture);
+    // The painters' transform of texts puts a game point where the device edges round from.
+    for (const QRect& element : kElements) {
+      const QPointF exact = view.gameToDevice().map(QPointF(element.topLeft()));
+      EXPECT_EQ(view.toDevice(element).topLeft(),
+                QPoint(static_cast<int>(std::floor(exact.x() + 0.5)),
+                       static_cast<int>(std::floor(exact.y() + 0.5))));
+    }
     if (!c.devicePicture) {
       // In a window the game stays at its corner, however large the window manager makes it.
       EXPECT_EQ(view.deviceOrigin(), QPoint(0, 0));

@@ -109,6 +109,8 @@ QRect GameView::toWindowExactly(const QRect& game) const {
                       nearest(device.top() + device.height()) - 1));
 }
 
+// QTransform::mapRect(QRectF(rect)).toAlignedRect() covers the same, but where the scaled
+// edge lands a hair off a whole pixel it takes one pixel more.
 QRect scaledCovering(const QRect& rect, double scale) {
   const auto downScaled = [scale](int v) { return down(v * scale + kPositionSlack); };
   const auto upScaled = [scale](int v) { return up(v * scale - kPositionSlack); };

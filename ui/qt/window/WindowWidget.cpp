@@ -194,11 +194,8 @@ QImage WindowWidget::renderLabel(const TLabel& label, const QRect& device,
   // The text is laid out in window pixels and drawn at the device's resolution, from where
   // the label's corner truly lies, so that its glyphs scale with the window and none reaches
   // past the label's rounded edges.
-  const double scale = view.deviceScale();
-  const QPoint origin = view.deviceOrigin();
-  p.translate(label.Left() * scale + origin.x() - device.left(),
-              label.Top() * scale + origin.y() - device.top());
-  p.scale(scale, scale);
+  p.setTransform(view.gameToDevice() * QTransform::fromTranslate(-device.left(), -device.top()));
+  p.translate(label.Left(), label.Top());
   const QColor colour = fonts_.color(label.font().color, palette());
   switch (fonts_.substituteSymbol(label.font())) {
     case FontCatalog::Symbol::Pause:
