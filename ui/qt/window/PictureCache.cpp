@@ -91,10 +91,11 @@ QImage decodeFile(const QString& path) {
   return image;
 }
 
-// At any scale but 100 % the twice-size set is drawn from, where a picture has a copy there:
-// its soft edges, scaled smoothly, blend into what lies behind at every size.
+// Above 100 % the twice-size set is drawn from, where a picture has a copy there. Below, the
+// normal set scaled smoothly blends its edges as well, and decodes a quarter of the pixels:
+// the window drawn smaller to fit starts as soon as at its own size.
 bool usesDoubleSize(double ratio) {
-  return ratio != 1.0;
+  return ratio > 1.0;
 }
 
 // A figure's soft alpha is its transparency; drawn opaque it stands on white, the backdrop

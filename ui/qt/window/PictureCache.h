@@ -34,10 +34,10 @@ struct PreparedPicture {
 
 // Decodes each of the game's embedded pictures once per device scale (the view's scale times
 // the display's) and keeps it ready to blit. At 100 % the pictures are shown pixel for pixel,
-// bitmaps drawn transparently with their bottom-left pixel's colour keyed out once, here. At
-// any other scale, larger or smaller, the twice-size set with its own soft transparency is
-// used, scaled smoothly once to the scale when that is not 2: never one source pixel per
-// device pixel.
+// bitmaps drawn transparently with their bottom-left pixel's colour keyed out once, here.
+// Above 100 % the twice-size set with its own soft transparency is used, scaled smoothly once
+// to the scale when that is not 2; below 100 % (the window drawn smaller to fit) the normal
+// set is scaled smoothly once. Never one source pixel per device pixel.
 class PictureCache {
  public:
   // Starts decoding ahead (decodeAhead) for this ratio at once, where one is given.
