@@ -74,6 +74,29 @@ TEST(PreparedPictures, AreMadeOncePerRatioAndAgainWhenTheRatioChanges) {
   EXPECT_EQ(cache.picture("cannon.bmp", true).image.size(), QSize(344, 254));
 }
 
+// Full screen and back: the window's own pictures are kept through it, those of full screen
+// go on the way back, and never more than one scale is kept besides the window's own.
+TEST(PreparedPictures, TheWindowsOwnAreKeptBesideOneOtherScaleAtATime) {
+  ui::qt::PictureCache cache;
+  cache.setRatio(1.0);
+  const qint64 own = cache.picture("cannon.bmp", true).image.cacheKey();
+  cache.setRatio(1.4595, 1.0);
+  const qint64 fullScreen = cache.picture("cannon.bmp", true).image.cacheKey();
+  EXPECT_NE(fullScreen, own);
+  EXPECT_EQ(cache.picture("cannon.bmp", true).image.size(), QSize(252, 186));
+  cache.setRatio(1.0, 1.0);
+  EXPECT_EQ(cache.picture("cannon.bmp", true).image.cacheKey(), own) << "prepared again";
+  cache.setRatio(1.4595, 1.0);
+  EXPECT_NE(cache.picture("cannon.bmp", true).image.cacheKey(), fullScreen) << "kept after it";
+  cache.setRatio(1.9459, 1.0);
+  cache.setRatio(1.0, 1.0);
+  EXPECT_EQ(cache.picture("cannon.bmp", true).image.cacheKey(), own);
+  // A new home of its own: the old one goes.
+  cache.setRatio(2.0, 2.0);
+  cache.setRatio(1.0, 2.0);
+  EXPECT_NE(cache.picture("cannon.bmp", true).image.cacheKey(), own);
+}
+
 TEST(PreparedPictures, DecodedAndPreparedAheadTheyAreWhatOneByOneGives) {
   const std::vector<std::pair<std::string, bool>> shown = {{"background.jpg", false},
                                                            {"title-carrot.bmp", true},

@@ -207,12 +207,13 @@ void PictureCache::decodeAhead(double ratio) {
   }
 }
 
-void PictureCache::setRatio(double ratio) {
+void PictureCache::setRatio(double ratio, double home) {
+  std::erase_if(prepared_, [ratio, home](const auto& entry) {
+    return entry.first != ratio && entry.first != home;
+  });
   if (ratio == ratio_) return;
   preparing_.clear();  // prepared for the old ratio; waits for each to end
   ratio_ = ratio;
-  opaque_.clear();
-  keyed_.clear();
   for (auto& thread : decoding_)  // what they decode was for another ratio
     if (thread.valid()) thread.wait();
   const std::lock_guard lock(aheadLock_);
@@ -220,7 +221,7 @@ void PictureCache::setRatio(double ratio) {
 }
 
 const PreparedPicture& PictureCache::picture(const std::string& name, bool transparent) {
-  auto& cache = transparent ? keyed_ : opaque_;
+  auto& cache = transparent ? current().keyed : current().opaque;
   if (auto found = cache.find(name); found != cache.end()) return found->second;
   if (auto ahead = preparing_.find({name, transparent}); ahead != preparing_.end()) {
     PreparedPicture prepared = ahead->second.get();
@@ -231,7 +232,9 @@ const PreparedPicture& PictureCache::picture(const std::string& name, bool trans
 }
 
 std::optional<QRect> PictureCache::drawnPart(const std::string& name, bool transparent) const {
-  const auto& cache = transparent ? keyed_ : opaque_;
+  const auto set = prepared_.find(ratio_);
+  if (set == prepared_.end()) return std::nullopt;
+  const auto& cache = transparent ? set->second.keyed : set->second.opaque;
   const auto found = cache.find(name);
   if (found == cache.end()) return std::nullopt;
   return found->second.drawnInWindow;
@@ -239,7 +242,8 @@ std::optional<QRect> PictureCache::drawnPart(const std::string& name, bool trans
 
 void PictureCache::prepareAhead(const std::vector<std::pair<std::string, bool>>& pictures) {
   for (const auto& [name, transparent] : pictures) {
-    if ((transparent ? keyed_ : opaque_).contains(name) || preparing_.contains({name, transparent}))
+    if ((transparent ? current().keyed : current().opaque).contains(name) ||
+        preparing_.contains({name, transparent}))
       continue;
     preparing_.emplace(std::pair(name, transparent),
                        std::async(std::launch::async,

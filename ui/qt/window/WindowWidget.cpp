@@ -358,7 +358,9 @@ GameView WindowWidget::preparedView() {
   const GameView shown = view();
   if (shown.deviceScale() != preparedScale_) {
     preparedScale_ = shown.deviceScale();
-    pictures_.setRatio(preparedScale_);
+    // The window's own pictures are kept through full screen, for its way back.
+    const GameView own = GameView::of({size(), devicePixelRatioF(), fitScale_, false});
+    pictures_.setRatio(preparedScale_, own.deviceScale());
     labelImages_.clear();
     prepareShownPictures();
     // On a slow machine that takes a while after a switch of full screen, and the window
