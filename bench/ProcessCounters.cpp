@@ -38,7 +38,7 @@ ProcessCounters ProcessCounters::read(pid_t pid) {
   const auto close = stat.rfind(')');
   counters.running = close != std::string::npos && close + 2 < stat.size() &&
                      stat[close + 2] != 'Z' && stat[close + 2] != 'X';
-  counters.cpuSeconds = processCpuSeconds(pid);
+  counters.cpuSeconds = scheduledCpuSeconds(pid);
   counters.mainThreadSwitches = contextSwitches(process / "status");
   std::error_code error;
   for (const auto& task : std::filesystem::directory_iterator(process / "task", error)) {

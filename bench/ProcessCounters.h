@@ -15,7 +15,7 @@ namespace bench {
 // stretch of running, so the counts say how often the process wakes up.
 struct ProcessCounters {
   bool running = false;                  // false once it has ended, or if it cannot be seen
-  double cpuSeconds = 0;                 // user and system, all threads
+  double cpuSeconds = 0;                 // run by the scheduler, every thread alive when read
   long mainThreadSwitches = 0;           // the thread the process began with
   std::map<pid_t, long> threadSwitches;  // every thread alive when read, by thread id
 

@@ -67,4 +67,16 @@ double processCpuSeconds(pid_t pid) {
   return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+double scheduledCpuSeconds(pid_t pid) {
+  std::error_code error;
+  double ns = 0;
+  for (const auto& task :
+       std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+    std::ifstream file(task.path() / "schedstat");
+    double running = 0;
+    if (file >> running) ns += running;  // the first field: time on a CPU, in ns
+  }
+  return ns / 1e9;
+}
+
 }  // namespace bench

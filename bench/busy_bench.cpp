@@ -6,11 +6,12 @@
 // CPU share of the game and of the X server, and how often the game wakes up (its main
 // thread, and all its threads), beside a second build of the game and a peer, Debian's KDE
 // falling-blocks game, all taking turns on one X server.
-//   busy_bench GAME [--baseline OTHER_GAME] [--peer PROGRAM] [--rounds N]
-// Each run starts the program afresh in a folder of its own. The game is played with clicks
-// (START, the play symbol, then a cannon every 0.1 s, the four in turn, for 8 s) and without
-// (START, the play symbol, then the 4 s after the first second, before a bunny can reach the
-// carrots). The peer starts a single game and its pieces are moved left and right by keys
+//   busy_bench GAME [--baseline OTHER_GAME] [--peer PROGRAM|none] [--rounds N] [--fullscreen]
+// Each run starts the program afresh in a folder of its own; with --fullscreen the games start
+// in full screen (a window manager must run) and are measured once they fill the screen. The game
+// is played with clicks (START, the play symbol, then a cannon every 0.1 s, the four in turn, for 8
+// s) and without (START, the play symbol, then the 4 s after the first second, before a bunny can
+// reach the carrots). The peer starts a single game and its pieces are moved left and right by keys
 // every 0.1 s for 8 s. All input comes from one long-lived xdotool per run, through XTest.
 #include <signal.h>
 #include <time.h>
@@ -51,7 +52,8 @@ struct Point {
   int y;
 };
 
-// Client-area points of the game's window: START, the play symbol, the four cannons.
+// Game points of the game's window, at the window's own size: START, the play symbol, the four
+// cannons. Drawn smaller or in full screen, they are clicked where the window shows them.
 constexpr Point kStart{586, 145};
 constexpr Point kPlaySymbol{132, 652};
 constexpr Point kCannons[] = {{172, 120}, {172, 264}, {168, 408}, {168, 552}};
@@ -122,7 +124,7 @@ Figures measure(pid_t pid, std::optional<pid_t> xServer, int seconds,
                 const std::function<void(int)>& input) {
   const std::int64_t from = bench::monotonicNs();
   const bench::ProcessCounters before = bench::ProcessCounters::read(pid);
-  const double xBefore = xServer ? bench::processCpuSeconds(*xServer) : 0;
+  const double xBefore = xServer ? bench::scheduledCpuSeconds(*xServer) : 0;
   if (input)
     for (int i = 0; i * kInputEveryMs < seconds * 1000; ++i) {
       sleepUntil(from + std::int64_t{i} * kInputEveryMs * 1000000);
@@ -130,7 +132,7 @@ Figures measure(pid_t pid, std::optional<pid_t> xServer, int seconds,
     }
   sleepUntil(from + std::int64_t{seconds} * 1000000000);
   const bench::ProcessCounters after = bench::ProcessCounters::read(pid);
-  const double xAfter = xServer ? bench::processCpuSeconds(*xServer) : 0;
+  const double xAfter = xServer ? bench::scheduledCpuSeconds(*xServer) : 0;
   const double wall = static_cast<double>(bench::monotonicNs() - from) / 1e9;
   if (!before.running || !after.running)
     throw std::runtime_error("the program ended while it was measured");
@@ -143,14 +145,61 @@ Figures measure(pid_t pid, std::optional<pid_t> xServer, int seconds,
   return figures;
 }
 
+// Where the game shows its pixels in its window, as a player sees it: in full screen the
+// picture (1208 x 740) as large as the window holds it, centred; else the designed client
+// area (1209 wide) at the window's own size, or smaller on a screen too small for it.
+struct Shown {
+  double scale = 1.0;
+  double left = 0;
+  double top = 0;
+
+  Point at(Point game) const {
+    return {static_cast<int>(left + (game.x + 0.5) * scale),
+            static_cast<int>(top + (game.y + 0.5) * scale)};
+  }
+};
+
+// The window's size as xdotool reads it.
+std::optional<Point> windowSize(bench::InputClient& input, const std::string& window) {
+  input.send("getwindowgeometry " + window);
+  input.send("getmouselocation");  // xdotool holds back what it printed until then
+  std::optional<Point> size;
+  for (;;) {
+    const auto line = input.readLine(kStartTimeoutMs);
+    if (!line || line->rfind("x:", 0) == 0) break;
+    int w = 0, h = 0;
+    if (std::sscanf(line->c_str(), " Geometry: %dx%d", &w, &h) == 2) size = Point{w, h};
+  }
+  return size;
+}
+
+Shown shownIn(bench::InputClient& input, const std::string& window, bool fullScreen) {
+  const std::int64_t until = msFromNow(kStartTimeoutMs);
+  for (;;) {
+    const std::optional<Point> size = windowSize(input, window);
+    if (!size) throw std::runtime_error("xdotool told no size of the game's window");
+    if (!fullScreen) return {std::min(1.0, size->x / 1209.0), 0, 0};
+    // Full screen once the window is larger than the designed window in both directions.
+    if (size->x > 1209 && size->y > 763) {
+      const double scale = std::min(size->x / 1208.0, size->y / 740.0);
+      return {scale, (size->x - 1208 * scale) / 2, (size->y - 740 * scale) / 2};
+    }
+    if (bench::monotonicNs() > until) throw std::runtime_error("the game never filled the screen");
+    sleepUntil(msFromNow(50));
+  }
+}
+
 void clickAt(bench::InputClient& input, const std::string& window, Point point) {
   input.send("mousemove --window " + window + " " + std::to_string(point.x) + " " +
              std::to_string(point.y) + " click 1");
 }
 
-Figures playGame(const std::string& program, Mode mode, std::optional<pid_t> xServer) {
+Figures playGame(const std::string& program, Mode mode, bool fullScreen,
+                 std::optional<pid_t> xServer) {
   RunFolder folder;
-  bench::ChildProcess game({program}, {"CARROTS_REPORT_FIRST_FRAME=1"}, folder.path());
+  std::vector<std::string> command{program};
+  if (fullScreen) command.emplace_back("--fullscreen");
+  bench::ChildProcess game(command, {"CARROTS_REPORT_FIRST_FRAME=1"}, folder.path());
   for (;;) {
     const auto line = game.readLine(kStartTimeoutMs);
     if (!line) throw std::runtime_error(program + " reported no first frame");
@@ -160,11 +209,12 @@ Figures playGame(const std::string& program, Mode mode, std::optional<pid_t> xSe
   {  // xdotool ends before the game, whose window it would otherwise find gone
     bench::InputClient input;
     const std::string window = input.visibleWindowOf(game.pid(), kStartTimeoutMs);
-    clickAt(input, window, kStart);
-    clickAt(input, window, kPlaySymbol);
+    const Shown shown = shownIn(input, window, fullScreen);
+    clickAt(input, window, shown.at(kStart));
+    clickAt(input, window, shown.at(kPlaySymbol));
     if (mode == Mode::Clicks) {
       figures = measure(game.pid(), xServer, kClicksSeconds,
-                        [&](int i) { clickAt(input, window, kCannons[i % 4]); });
+                        [&](int i) { clickAt(input, window, shown.at(kCannons[i % 4])); });
     } else {
       sleepUntil(msFromNow(kPlayBeforeQuietMs));
       figures = measure(game.pid(), xServer, kQuietSeconds, nullptr);
@@ -199,9 +249,9 @@ Figures playPeer(const std::string& program, std::optional<pid_t> xServer) {
   return figures;
 }
 
-Figures runOnce(const Subject& subject, std::optional<pid_t> xServer) {
+Figures runOnce(const Subject& subject, bool fullScreen, std::optional<pid_t> xServer) {
   if (subject.mode == Mode::Peer) return playPeer(subject.program, xServer);
-  return playGame(subject.program, subject.mode, xServer);
+  return playGame(subject.program, subject.mode, fullScreen, xServer);
 }
 
 std::vector<double> valuesOf(const std::vector<Figures>& runs, double Figures::*figure) {
@@ -282,6 +332,7 @@ void printTargets(const Subject& clicks, const Subject& quiet, const Subject* ba
 int main(int argc, char** argv) {
   std::string game, baseline, peer = kDefaultPeer;
   int rounds = kDefaultRounds;
+  bool fullScreen = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--baseline" && i + 1 < argc)
@@ -290,11 +341,15 @@ int main(int argc, char** argv) {
       peer = argv[++i];
     else if (arg == "--rounds" && i + 1 < argc)
       rounds = std::max(1, std::atoi(argv[++i]));
+    else if (arg == "--fullscreen")
+      fullScreen = true;
     else
       game = std::filesystem::absolute(arg);
   }
   if (game.empty()) {
-    std::fprintf(stderr, "usage: %s GAME [--baseline OTHER_GAME] [--peer PROGRAM] [--rounds N]\n",
+    std::fprintf(stderr,
+                 "usage: %s GAME [--baseline OTHER_GAME] [--peer PROGRAM|none] [--rounds N] "
+                 "[--fullscreen]\n",
                  argv[0]);
     return 2;
   }
@@ -310,7 +365,8 @@ int main(int argc, char** argv) {
   std::vector<Subject> subjects;
   if (!baseline.empty()) subjects.push_back({"baseline, clicks, 8 s", baseline, Mode::Clicks, {}});
   subjects.push_back({"this build, clicks, 8 s", game, Mode::Clicks, {}});
-  const bool peerInstalled = access(peer.c_str(), X_OK) == 0;
+  const bool peerWanted = peer != "none";
+  const bool peerInstalled = peerWanted && access(peer.c_str(), X_OK) == 0;
   if (peerInstalled) subjects.push_back({"peer, keys, 8 s", peer, Mode::Peer, {}});
   if (!baseline.empty())
     subjects.push_back({"baseline, no clicks, 4 s", baseline, Mode::Quiet, {}});
@@ -319,14 +375,14 @@ int main(int argc, char** argv) {
   std::printf(
       "busy game on the real window: %d rounds, the programs taking turns; load average %.1f\n",
       rounds, loadAverage());
-  if (!peerInstalled)
+  if (peerWanted && !peerInstalled)
     std::printf("  peer: %s is not installed (Debian's kblocks), no peer line\n", peer.c_str());
   if (!xServer) std::printf("  X server CPU: not seen (no local X server)\n");
   std::fflush(stdout);
   for (int round = 1; round <= rounds; ++round)
     for (Subject& subject : subjects) {
       try {
-        subject.runs.push_back(runOnce(subject, xServer));
+        subject.runs.push_back(runOnce(subject, fullScreen, xServer));
         printRun(round, subject, subject.runs.back());
       } catch (const std::exception& error) {
         std::printf("  round %d, %s: failed, %s\n", round, subject.label.c_str(), error.what());

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "app/GameWindow.h"
-#include "ui/qt/placement/FitCanvas.h"
+#include "ui/qt/placement/GameView.h"
 #include "ui/qt/window/QtBackend.h"
 #include "ui/qt/window/WindowWidget.h"
 
@@ -80,7 +80,7 @@ BENCHMARK(BM_PartialFrameOneBunnyMoved)->Unit(benchmark::kMicrosecond);
 // The same window drawn smaller, as on a 1280 x 720 screen without a frame. Set once, after
 // the full-size runs above, which are registered first and so run first.
 constexpr double kFitScale = 720.0 / 763;
-const ui::qt::FitCanvas fitCanvas(kFitScale);
+const ui::qt::GameView fitted = ui::qt::GameView::fitted(kFitScale, 1.0);
 
 void drawSmaller() {
   static bool done = false;
@@ -88,7 +88,7 @@ void drawSmaller() {
   done = true;
   auto& widget = static_cast<ui::qt::WindowWidget&>(*window->backend.window());
   widget.setFitScale(kFitScale);
-  widget.resize(fitCanvas.toWindow(QSize(1209, 763)));
+  widget.resize(fitted.toWindow(QRect(0, 0, 1209, 763)).size());
   QApplication::processEvents();
   window->image = QImage(widget.size(), backingStoreFormat);
 }
@@ -110,7 +110,7 @@ void BM_PartialFrameOneBunnyMovedAtFitScale(benchmark::State& state) {
   for (auto _ : state) {
     const QRect before = toQRect(bunny.bounds());
     bunny.setLeft(bunny.Left() > home - 600 ? bunny.Left() - kBunnyStep : home);
-    window->render(fitCanvas.toWindow(before.united(toQRect(bunny.bounds()))));
+    window->render(fitted.toWindow(before.united(toQRect(bunny.bounds()))));
     benchmark::DoNotOptimize(window->image.constBits());
   }
   bunny.setLeft(home);

@@ -5,7 +5,8 @@
 // The game's pace in a busy game on the real window: every timer's ticks per second, the
 // longest gap between two ticks of one timer, the CPU share of the game and of the X server,
 // and the peak memory.
-//   pace_bench [--seconds N] [--bare-window PATH] [Qt options]
+//   pace_bench [--seconds N] [--bare-window PATH] [--fullscreen] [Qt options]
+// With --fullscreen the window switches to full screen first (a window manager must grant it).
 // A script plays: it starts the game, keeps all eight bunnies walking with the play symbol,
 // fires the four cannons in turn, and answers any name prompt with Cancel and plays on.
 #include <QApplication>
@@ -45,6 +46,7 @@ constexpr int kBareWindowShownMs = 1000;  // how long the bare window runs for i
 struct Options {
   int seconds = kDefaultSeconds;
   std::string bareWindow;
+  bool fullScreen = false;  // a window manager must run to grant it
 };
 
 // Takes the bench's own options out of argv, leaving Qt's.
@@ -56,6 +58,8 @@ Options parseOptions(int& argc, char** argv) {
       options.seconds = std::max(1, std::atoi(argv[++i]));
     else if (std::strcmp(argv[i], "--bare-window") == 0 && i + 1 < argc)
       options.bareWindow = argv[++i];
+    else if (std::strcmp(argv[i], "--fullscreen") == 0)
+      options.fullScreen = true;
     else
       argv[kept++] = argv[i];
   }
@@ -143,9 +147,10 @@ void printKindRow(const char* name, const std::vector<bench::TickLog::TimerFigur
               gapOutside, *firstStepLow, *firstStepHigh);
 }
 
-void printSummary(const Summary& s, const Load& load, double peakMb, double fitScale) {
-  std::printf("pace: busy game on the %s platform for %.1f s, drawn at %.1f %%\n",
-              QGuiApplication::platformName().toUtf8().constData(), s.seconds, 100.0 * fitScale);
+void printSummary(const Summary& s, const Load& load, double peakMb, const ui::qt::GameView& view) {
+  std::printf("pace: busy game on the %s platform for %.1f s, drawn at %.1f %%%s\n",
+              QGuiApplication::platformName().toUtf8().constData(), s.seconds, 100.0 * view.scale(),
+              view.isFullScreen() ? " in full screen" : "");
   const double samples = static_cast<double>(std::max(1L, load.samples));
   std::printf(
       "  load: %.1f bunnies walking and %.1f shots flying on average; %ld kills, "
@@ -203,7 +208,8 @@ int main(int argc, char** argv) {
   const auto& window = static_cast<const ui::qt::WindowWidget&>(*qt.window());
   PaintCounter paintCounter(window);
   qt.window()->installEventFilter(&paintCounter);
-  ui::qt::X11FramePresenter::Count presentedFrom;
+  ui::qt::FramePresenter::Count presentedFrom;
+  ui::qt::GameView shown = window.view();
 
   Load load;
   Summary summary;
@@ -276,6 +282,7 @@ int main(int argc, char** argv) {
     paintCounter.paints = 0;
     paintCounter.pixels = 0;
     presentedFrom = window.framesPresented();
+    shown = window.view();
   });
   QTimer::singleShot(300 + kWarmUpMs + options.seconds * 1000, [&] {
     const std::int64_t measureTo = bench::monotonicNs();
@@ -299,10 +306,13 @@ int main(int argc, char** argv) {
     QCoreApplication::quit();
   });
 
+  if (options.fullScreen)
+    QTimer::singleShot(
+        0, [&] { static_cast<ui::qt::WindowWidget&>(*qt.window()).toggleFullScreen(); });
   qt.run();
   const double peakMb = bench::peakResidentMb();
   qt.detach();
-  printSummary(summary, load, peakMb, qt.fitScale());
+  printSummary(summary, load, peakMb, shown);
   std::vector<double> beepUs;
   for (const std::int64_t ns : recording.beepTimesNs())
     beepUs.push_back(static_cast<double>(ns) / 1e3);

@@ -12,13 +12,15 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QSet>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
 #include "app/GameWindow.h"
 #include "tests/qt/QtFixture.h"
-#include "ui/qt/placement/FitCanvas.h"
+#include "ui/Image.h"
+#include "ui/qt/placement/GameView.h"
 #include "ui/qt/window/WindowWidget.h"
 
 namespace {
@@ -36,7 +38,7 @@ class FitWindow : public ::testing::Test {
  protected:
   ui::Application app{sharedBackend(), "carrots"};
   std::unique_ptr<carrots::GameWindow> form;
-  ui::qt::FitCanvas canvas{kScale};
+  const ui::qt::GameView view = ui::qt::GameView::fitted(kScale, 1.0);
 
   void open(double scale) {
     form = std::make_unique<carrots::GameWindow>(app);
@@ -44,7 +46,7 @@ class FitWindow : public ::testing::Test {
     auto& window = static_cast<ui::qt::WindowWidget&>(*sharedBackend().window());
     window.setFitScale(scale);
     sharedBackend().show();
-    window.resize(scale < 1 ? canvas.toWindow(kClient) : kClient);
+    window.resize(scale < 1 ? view.toWindow(QRect(QPoint(), kClient)).size() : kClient);
     settle();
   }
   void TearDown() override {
@@ -55,7 +57,7 @@ class FitWindow : public ::testing::Test {
   // A real press and release at the window pixel that shows a game point, delivered to
   // whichever widget lies there.
   void clickGamePoint(QPoint game) {
-    const QPoint at = canvas.toWindowExactly(QRect(game, QSize(1, 1))).topLeft();
+    const QPoint at = view.toWindowExactly(QRect(game, QSize(1, 1))).topLeft();
     QWidget* window = sharedBackend().window();
     QWidget* target = window->childAt(at) != nullptr ? window->childAt(at) : window;
     const QPoint local = target->mapFrom(window, at);
@@ -76,7 +78,7 @@ TEST_F(FitWindow, ShowsTheFullSizeWindowShrunkAsAWhole) {
   form.reset();
   open(kScale);
   const QImage drawn = grabWindow();
-  ASSERT_EQ(drawn.size(), canvas.toWindow(kClient));
+  ASSERT_EQ(drawn.size(), view.toWindow(QRect(QPoint(), kClient)).size());
   const QImage expected =
       full.scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   // One is sampled, the other smoothed: compare the picture, not the last bit.
@@ -91,8 +93,41 @@ TEST_F(FitWindow, ShowsTheFullSizeWindowShrunkAsAWhole) {
   const double perPixel = static_cast<double>(difference) / (drawn.width() * drawn.height());
   EXPECT_LT(perPixel, 6.0) << "mean difference per pixel over three channels";
   // And not merely similar: the title carrot stands where it is scaled to.
-  const QRgb carrot = drawn.pixel(canvas.toWindowExactly(QRect(217, 511, 1, 1)).topLeft());
+  const QRgb carrot = drawn.pixel(view.toWindowExactly(QRect(217, 511, 1, 1)).topLeft());
   EXPECT_TRUE(qRed(carrot) > 180 && qGreen(carrot) < 140 && qBlue(carrot) < 80);
+}
+
+// Drawn smaller, a bunny's outline blends into the field behind it, as a picture scaled
+// smoothly does: its edge pixels take colours that neither the bunny nor the field has at
+// the window's own size. Sampled one game pixel per screen pixel, every colour would be one
+// of those, and the outline jagged.
+TEST_F(FitWindow, ABunnysOutlineBlendsWithTheFieldBehindIt) {
+  const QRect bunny(611, 144, 161, 145);
+  const auto bunnyOnTheField = [this, &bunny](double scale) {
+    TearDown();
+    open(scale);
+    ui::TImage& image = *form->play().lanes[1].firstBunny.image;
+    image.setLeft(bunny.left());
+    ASSERT_EQ(QRect(image.Left(), image.Top(), image.Width(), image.Height()), bunny);
+    image.Show();
+  };
+  bunnyOnTheField(1.0);
+  if (HasFatalFailure()) return;
+  const QImage own = grabWindow();
+  QSet<QRgb> ownColours;
+  for (int y = bunny.top() - 2; y <= bunny.bottom() + 2; ++y)
+    for (int x = bunny.left() - 2; x <= bunny.right() + 2; ++x) ownColours.insert(own.pixel(x, y));
+  bunnyOnTheField(kScale);
+  if (HasFatalFailure()) return;
+  const QImage drawn = grabWindow();
+  const QRect shown = view.toWindowExactly(bunny);
+  int blended = 0;
+  for (int y = shown.top(); y <= shown.bottom(); ++y)
+    for (int x = shown.left(); x <= shown.right(); ++x)
+      blended += ownColours.contains(drawn.pixel(x, y)) ? 0 : 1;
+  // Its outline and inner lines give well over a thousand of its 13,000 pixels drawn smaller.
+  EXPECT_GT(blended, 1000) << blended << " blended of " << shown.width() * shown.height()
+                           << " pixels";
 }
 
 TEST_F(FitWindow, ClicksAtScaledPositionsReachStartACannonTheDefenderAndThePauseSymbol) {
@@ -123,14 +158,14 @@ TEST_F(FitWindow, TheTextBoxAndTheTickBoxesShrinkWithTheWindowAndTakeClicks) {
   settle();
   auto* memo = sharedBackend().window()->findChild<QPlainTextEdit*>();
   ASSERT_NE(memo, nullptr);
-  EXPECT_EQ(memo->geometry(), canvas.toWindowExactly(QRect(432, 240, 193, 201)));
+  EXPECT_EQ(memo->geometry(), view.toWindowExactly(QRect(432, 240, 193, 201)));
   ASSERT_EQ(memo->textCursor().position(), 0);
   clickGamePoint({600, 250});  // right of the first line's end
   EXPECT_EQ(memo->textCursor().position(), 3);
 
   auto* box = sharedBackend().window()->findChildren<QCheckBox*>().value(0);
   ASSERT_NE(box, nullptr);
-  EXPECT_EQ(box->geometry(), canvas.toWindowExactly(QRect(352, 288, 201, 49)));
+  EXPECT_EQ(box->geometry(), view.toWindowExactly(QRect(352, 288, 201, 49)));
   EXPECT_LT(box->font().pixelSize(), sharedBackend().window()->font().pixelSize() / kScale);
   clickGamePoint({362, 312});
   EXPECT_TRUE(form->yesTickBox->Checked());
@@ -140,7 +175,7 @@ TEST_F(FitWindow, TheTextBoxAndTheTickBoxesShrinkWithTheWindowAndTakeClicks) {
 // screen stays at its place at the same scale, the window colour fills the rest, nothing
 // stale is left, and clicks still land where the elements are drawn.
 TEST_F(FitWindow, AnyClientSizeShowsTheShrunkPlayScreenAtItsPlaceAndTheWindowColourAround) {
-  const QSize drawn = canvas.toWindow(kClient);
+  const QSize drawn = view.toWindow(QRect(QPoint(), kClient)).size();
   // START and the pause symbol clicked at their scaled places in a window of `size`: what
   // its backing store holds, which partial paints have left, the same as a fresh paint.
   const auto playScreenAt = [this](QSize size) {
@@ -174,7 +209,7 @@ TEST_F(FitWindow, AnyClientSizeShowsTheShrunkPlayScreenAtItsPlaceAndTheWindowCol
       << "the play screen moved or changed in a large client";
   // Right of and below the background picture (1208 x 740 game pixels): the window colour.
   const QRgb windowColour = sharedBackend().window()->palette().color(QPalette::Button).rgb();
-  const QRect picture = canvas.toWindowExactly(QRect(0, 0, 1208, 740));
+  const QRect picture = view.toWindowExactly(QRect(0, 0, 1208, 740));
   long notWindowColour = 0;
   for (int y = 0; y < large.height(); ++y)
     for (int x = 0; x < large.width(); ++x)

@@ -14,10 +14,13 @@
 #include <QScreen>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/GameWindow.h"
 #include "scores/ScoreFile.h"
@@ -89,12 +92,11 @@ class FullScreen : public ::testing::Test {
   // F11, then until the window has the screen's size.
   static void enterFullScreen() {
     pressF11();
-    ASSERT_TRUE(runUntil([] {
-      return window().fullScreenPicture().has_value() && window().size() == QSize(1920, 1080);
-    }));
+    ASSERT_TRUE(runUntil(
+        [] { return window().view().isFullScreen() && window().size() == QSize(1920, 1080); }));
     settle();
   }
-  static const ui::qt::FullScreenPicture& picture() { return *window().fullScreenPicture(); }
+  static ui::qt::GameView picture() { return window().view(); }
   // A real press and release at the window position that shows the middle of a game point,
   // delivered to whichever widget lies there.
   static void clickAtWindow(QPoint at) {
@@ -121,7 +123,7 @@ TEST_F(FullScreen, F11FillsTheScreenAtItsScaleAndBackRestoresTheWindow) {
             ratio == 1 ? QRect(78, 0, 1763, 1080) : QRect(157, 0, 3526, 2160))
       << "at display scale " << ratio;
   pressF11();
-  ASSERT_TRUE(runUntil([] { return !window().fullScreenPicture().has_value(); }));
+  ASSERT_TRUE(runUntil([] { return !window().view().isFullScreen(); }));
   ASSERT_TRUE(runUntil([&] { return window().geometry() == normal; }))
       << "the window came back at " << window().geometry().x() << "," << window().geometry().y()
       << " " << window().width() << "x" << window().height();
@@ -140,8 +142,7 @@ TEST_F(FullScreen, ShowsTheWindowsPictureScaledWithABlackBorder) {
   enterFullScreen();
   const QImage full = grabWindow();
   ASSERT_EQ(full.size(), QSize(1920, 1080) * ratio);
-  const QRect drawn = picture().devicePicture();
-  const ui::qt::DeviceGrid grid = picture().grid();
+  const QRect drawn = *picture().devicePicture();
   int compared = 0;
   for (int y = 10; y < 740; y += 23)
     for (int x = 10; x < 1208; x += 29) {
@@ -152,7 +153,7 @@ TEST_F(FullScreen, ShowsTheWindowsPictureScaledWithABlackBorder) {
         for (int dx = -2; dx <= 2 && uniform; ++dx)
           uniform = near(normal.pixel(at + QPoint(dx, dy) * ratio), colour, 6);
       if (!uniform) continue;
-      const QRect device = grid.rect(QRect(x, y, 1, 1)).translated(drawn.topLeft());
+      const QRect device = picture().toDevice(QRect(x, y, 1, 1));
       EXPECT_TRUE(near(full.pixel(device.center()), colour, 24))
           << "game pixel " << x << "," << y << ": " << std::hex << full.pixel(device.center())
           << " for " << colour;
@@ -167,25 +168,131 @@ TEST_F(FullScreen, ShowsTheWindowsPictureScaledWithABlackBorder) {
   EXPECT_NE(full.pixel(drawn.right(), 10), qRgb(0, 0, 0));
 }
 
-TEST_F(FullScreen, ClicksLandWhereTheScaledPictureShowsThemAndNotOnTheBorder) {
+struct ViewCase {
+  const char* name;
+  double fitScale;  // below 1 drawn smaller, as on a screen too small for the window
+  bool fullScreen;
+};
+
+const ViewCase kViews[] = {
+    {"at its own size", 1.0, false},
+    {"fitted to 1280 x 720", 720.0 / 763, false},
+    {"fitted to 75 %", 0.75, false},
+    {"full screen", 1.0, true},
+};
+
+// START and a cannon, clicked at their scaled places, reach them in every view; in full
+// screen a click on the border beside START reaches nothing.
+TEST_F(FullScreen, ClicksLandWhereEachViewShowsThemAndNotOnTheBorder) {
+  for (const ViewCase& c : kViews) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    form = std::make_unique<carrots::GameWindow>(app);
+    sharedBackend().attach(*form);
+    window().setFitScale(c.fitScale);
+    sharedBackend().show();
+    window().activateWindow();
+    ASSERT_TRUE(runUntil([&] { return window().isActiveWindow(); }));
+    settle();
+    if (c.fullScreen) {
+      enterFullScreen();
+      const QPoint startWindow = windowPointOf(middleOf(*form->play().startLabel));
+      clickAtWindow({20, startWindow.y()});
+      clickAtWindow({1900, startWindow.y()});
+      EXPECT_FALSE(form->play().gameTimer->Enabled()) << "a click on the border started a game";
+      EXPECT_TRUE(form->play().startLabel->Visible());
+    }
+    EXPECT_NEAR(window().view().scale(), c.fullScreen ? 1.4595 : c.fitScale, 1e-4);
+
+    clickGame(middleOf(*form->play().startLabel));
+    ASSERT_TRUE(form->play().gameTimer->Enabled())
+        << "START at its scaled place did not start a game";
+    // A cannon fires while a bunny of its lane is on the field.
+    carrots::Lane& lane = form->play().lanes[0];
+    ASSERT_TRUE(runUntil([&] { return lane.firstBunny.image->Visible(); }));
+    clickGame(middleOf(*lane.cannon));
+    EXPECT_TRUE(lane.shotTimer->Enabled()) << "the cannon at its scaled place did not fire";
+    EXPECT_EQ(form->play().defender->Top(), lane.traits.firingTop);
+    if (c.fullScreen) {
+      pressF11();
+      ASSERT_TRUE(runUntil([] { return !window().view().isFullScreen(); }));
+    }
+  }
+}
+
+// What the frames painted while a game runs leave on the screen, in full screen and back in
+// the window, is what a fresh paint of the window shows: nothing stale, nothing black.
+TEST_F(FullScreen, FramesAfterASwitchLeaveWhatAFreshPaintShowsWhileAGameRuns) {
+  if (window().devicePixelRatioF() != 1.0)
+    GTEST_SKIP() << "the offscreen screen hands out a window's backing store at 100 % only";
+  const auto shown = [] {
+    return window()
+        .screen()
+        ->grabWindow(window().winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+  };
+  // Bunnies walk and a shot flies for a while, then the pause symbol stops everything.
+  const auto playThenPause = [this] {
+    QTest::qWait(400);
+    clickGame(middleOf(*form->play().lanes[0].cannon));
+    QTest::qWait(300);
+    clickGame(middleOf(*form->play().pauseSymbol));
+    ASSERT_FALSE(form->play().gameTimer->Enabled());
+    QTest::qWait(100);  // the last frame painted
+  };
+  clickAtWindow(middleOf(*form->play().startLabel));
+  ASSERT_TRUE(form->play().gameTimer->Enabled());
   enterFullScreen();
-  // On the border beside START, where the window's own START would be in the window.
-  const QPoint startWindow = windowPointOf(middleOf(*form->play().startLabel));
-  clickAtWindow({20, startWindow.y()});
-  clickAtWindow({1900, startWindow.y()});
-  EXPECT_FALSE(form->play().gameTimer->Enabled()) << "a click on the border started a game";
-  EXPECT_TRUE(form->play().startLabel->Visible());
+  ASSERT_TRUE(form->play().gameTimer->Enabled()) << "the switch paused the game";
+  playThenPause();
+  EXPECT_TRUE(shown() == grabWindow()) << "stale pixels in full screen";
 
-  clickGame(middleOf(*form->play().startLabel));
-  ASSERT_TRUE(form->play().gameTimer->Enabled())
-      << "START at its scaled place did not start a game";
+  clickGame(middleOf(*form->play().playSymbol));
+  ASSERT_TRUE(form->play().gameTimer->Enabled());
+  pressF11();
+  ASSERT_TRUE(runUntil([] { return !window().view().isFullScreen(); }));
+  ASSERT_TRUE(runUntil([] { return window().size() != QSize(1920, 1080); }));
+  playThenPause();
+  EXPECT_TRUE(shown() == grabWindow()) << "stale pixels back in the window";
+}
 
-  // A cannon fires while a bunny of its lane is on the field.
-  carrots::Lane& lane = form->play().lanes[0];
-  ASSERT_TRUE(runUntil([&] { return lane.firstBunny.image->Visible(); }));
-  clickGame(middleOf(*lane.cannon));
-  EXPECT_TRUE(lane.shotTimer->Enabled()) << "the cannon at its scaled place did not fire";
-  EXPECT_EQ(form->play().defender->Top(), lane.traits.firingTop);
+// The lines a text box shows from its top, each as far as it is wrapped: a row of the
+// viewport at a time, every row's line once.
+std::vector<std::string> shownLines(QPlainTextEdit& text) {
+  std::vector<std::string> lines;
+  const QRect viewport = text.viewport()->rect();
+  for (int y = viewport.top(); y <= viewport.bottom(); ++y) {
+    QTextCursor cursor = text.cursorForPosition(QPoint(viewport.left() + 2, y));
+    // Only rows whose line lies wholly inside the box.
+    if (text.cursorRect(cursor).bottom() > viewport.bottom()) break;
+    cursor.movePosition(QTextCursor::StartOfLine);
+    cursor.movePosition(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);
+    const std::string line =
+        std::to_string(cursor.anchor()) + ": " + cursor.selectedText().toStdString();
+    if (lines.empty() || lines.back() != line) lines.push_back(line);
+  }
+  return lines;
+}
+
+// Scaled with the picture, the board's text box wraps and shows its lines as in the window.
+TEST_F(FullScreen, TheBoardsTextBoxShowsTheSameLinesInFullScreenAsInTheWindow) {
+  clickAtWindow(middleOf(*form->play().highscoresLabel));
+  ASSERT_TRUE(form->boardText->Visible());
+  std::vector<std::string> board = {"Name  Time  Kills", "----------------"};
+  for (int i = 0; i < 30; ++i)
+    board.push_back("Tom" + std::to_string(i) + "  " + std::to_string(1000 + 37 * i) + "  " +
+                    std::to_string(i));
+  board[5] = "A line far too long for the box, wrapped where the box ends, as the player reads it";
+  form->boardText->setLines(board);
+  settle();
+  auto* text = window().findChild<QPlainTextEdit*>();
+  ASSERT_NE(text, nullptr);
+  const std::vector<std::string> inWindow = shownLines(*text);
+  ASSERT_GE(inWindow.size(), 8u);
+  enterFullScreen();
+  const std::vector<std::string> inFullScreen = shownLines(*text);
+  EXPECT_EQ(inFullScreen, inWindow);
 }
 
 TEST_F(FullScreen, TheBoardsTextBoxAndTickBoxesScaleWithThePicture) {
@@ -232,7 +339,7 @@ TEST_F(FullScreen, TheBoardsTextBoxAndTickBoxesScaleWithThePicture) {
   EXPECT_TRUE(form->yesTickBox->Checked());
 
   pressF11();
-  ASSERT_TRUE(runUntil([] { return !window().fullScreenPicture().has_value(); }));
+  ASSERT_TRUE(runUntil([] { return !window().view().isFullScreen(); }));
   EXPECT_EQ(text->geometry(), textBounds);
   EXPECT_EQ(text->font(), normalFont);
 }
@@ -256,12 +363,12 @@ TEST_F(FullScreen, ARunningGameKeepsRunningThroughItsOwnSwitchButPausesWhenLeftL
   ASSERT_TRUE(switchAway());
   EXPECT_TRUE(form->play().gameTimer->Enabled()) << "going full screen paused the game";
   ASSERT_TRUE(comeBack());
-  ASSERT_TRUE(runUntil([] { return window().fullScreenPicture().has_value(); }));
+  ASSERT_TRUE(runUntil([] { return window().view().isFullScreen(); }));
   pressF11();
   ASSERT_TRUE(switchAway());
   EXPECT_TRUE(form->play().gameTimer->Enabled()) << "leaving full screen paused the game";
   ASSERT_TRUE(comeBack());
-  ASSERT_TRUE(runUntil([] { return !window().fullScreenPicture().has_value(); }));
+  ASSERT_TRUE(runUntil([] { return !window().view().isFullScreen(); }));
 
   QTest::qWait(1100);  // long after the switch, leaving the window is the player's
   ASSERT_TRUE(switchAway());

@@ -2,8 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// How window pixels map to device pixels at a display scale, and the pictures prepared for
-// each scale: no window needed, any ratio in one process.
+// The pictures prepared for each display scale: no window needed, any ratio in one process.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -13,63 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "ui/qt/placement/DeviceGrid.h"
 #include "ui/qt/window/PictureCache.h"
 
 namespace {
-
-using ui::qt::DeviceGrid;
-
-const double kRatios[] = {0.75, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
-
-TEST(DeviceGrid, EveryDevicePixelBelongsToTheOneWindowPixelWhoseEdgesHoldIt) {
-  for (const double ratio : kRatios) {
-    SCOPED_TRACE(ratio);
-    const DeviceGrid grid(ratio);
-    for (int device = -40; device < 600; ++device) {
-      // The platform reports a device pixel's position divided by the ratio.
-      const int logical = grid.logicalAt(device / ratio);
-      EXPECT_LE(grid.edge(logical), device) << device;
-      EXPECT_GT(grid.edge(logical + 1), device) << device;
-    }
-  }
-}
-
-TEST(DeviceGrid, EdgesRoundHalfUpAsQtRoundsARepaintsClipAndStayInOrderBelowZero) {
-  struct Case {
-    double ratio;
-    int logical;
-    int device;
-  };
-  const Case cases[] = {
-      {1.0, 161, 161}, {1.5, 161, 242}, {1.5, 1, 2},  {1.5, -8, -12}, {1.5, -1, -1},
-      {1.25, 1, 1},    {1.25, 2, 3},    {0.75, 2, 2}, {0.75, 1, 1},   {2.0, 377, 754},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(DeviceGrid(c.ratio).edge(c.logical), c.device) << c.ratio << " " << c.logical;
-    // Qt's own rounding, which a repaint's clip goes through; a clip is never negative.
-    if (c.logical >= 0) {
-      EXPECT_EQ(c.device, qRound(c.logical * c.ratio)) << c.ratio << " " << c.logical;
-    }
-  }
-  // A rectangle's device pixels run from its left edge to the edge after its last pixel.
-  EXPECT_EQ(DeviceGrid(1.5).rect(QRect(1064, 0, 161, 145)), QRect(1596, 0, 242, 218));
-  EXPECT_EQ(DeviceGrid(1.0).rect(QRect(-8, 3, 377, 737)), QRect(-8, 3, 377, 737));
-}
-
-TEST(DeviceGrid, APictureIsPreparedLargeEnoughToCoverItsRectangleWhereverItLies) {
-  for (const double ratio : kRatios) {
-    SCOPED_TRACE(ratio);
-    const DeviceGrid grid(ratio);
-    for (const QSize size : {QSize(168, 141), QSize(105, 41), QSize(10, 10), QSize(1208, 748)}) {
-      const QSize covering = grid.coveringSize(size);
-      EXPECT_LE(covering.width(), std::ceil(size.width() * ratio) + 0.0);
-      for (int left = -9; left < 9; ++left)
-        EXPECT_LE(grid.rect(QRect(QPoint(left, left), size)).width(), covering.width());
-    }
-  }
-  EXPECT_EQ(DeviceGrid(1.1).coveringSize(QSize(10, 20)), QSize(11, 22));
-}
 
 int countAlpha(const QImage& image, bool (*test)(int)) {
   int n = 0;
@@ -127,6 +72,29 @@ TEST(PreparedPictures, AreMadeOncePerRatioAndAgainWhenTheRatioChanges) {
   cache.setRatio(2.0);
   EXPECT_NE(cache.picture("cannon.bmp", true).image.cacheKey(), first);
   EXPECT_EQ(cache.picture("cannon.bmp", true).image.size(), QSize(344, 254));
+}
+
+// Full screen and back: the window's own pictures are kept through it, those of full screen
+// go on the way back, and never more than one scale is kept besides the window's own.
+TEST(PreparedPictures, TheWindowsOwnAreKeptBesideOneOtherScaleAtATime) {
+  ui::qt::PictureCache cache;
+  cache.setRatio(1.0);
+  const qint64 own = cache.picture("cannon.bmp", true).image.cacheKey();
+  cache.setRatio(1.4595, 1.0);
+  const qint64 fullScreen = cache.picture("cannon.bmp", true).image.cacheKey();
+  EXPECT_NE(fullScreen, own);
+  EXPECT_EQ(cache.picture("cannon.bmp", true).image.size(), QSize(252, 186));
+  cache.setRatio(1.0, 1.0);
+  EXPECT_EQ(cache.picture("cannon.bmp", true).image.cacheKey(), own) << "prepared again";
+  cache.setRatio(1.4595, 1.0);
+  EXPECT_NE(cache.picture("cannon.bmp", true).image.cacheKey(), fullScreen) << "kept after it";
+  cache.setRatio(1.9459, 1.0);
+  cache.setRatio(1.0, 1.0);
+  EXPECT_EQ(cache.picture("cannon.bmp", true).image.cacheKey(), own);
+  // A new home of its own: the old one goes.
+  cache.setRatio(2.0, 2.0);
+  cache.setRatio(1.0, 2.0);
+  EXPECT_NE(cache.picture("cannon.bmp", true).image.cacheKey(), own);
 }
 
 TEST(PreparedPictures, DecodedAndPreparedAheadTheyAreWhatOneByOneGives) {

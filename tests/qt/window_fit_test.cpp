@@ -9,13 +9,11 @@
 #include <cmath>
 #include <ostream>
 
-#include "ui/qt/placement/FitCanvas.h"
 #include "ui/qt/placement/WindowFit.h"
 
 namespace {
 
 using ui::qt::Desktop;
-using ui::qt::FitCanvas;
 using ui::qt::fitWindow;
 
 const QRect kDesigned(53, 139, 1209, 763);
@@ -128,37 +126,6 @@ TEST(ClientSize, IsTheDesignedOuterSizeLessTheFrameInGamePixels) {
   EXPECT_EQ(ui::qt::clientSize(kDesigned, Desktop{{}, {}, kOpenboxFrame, 1}), QSize(1207, 738));
   EXPECT_EQ(ui::qt::clientSize(kDesigned, Desktop{{}, {}, QMargins(2, 40, 2, 10), 2}),
             QSize(1207, 738));
-}
-
-TEST(FitCanvasMapping, AClickAnywhereOnAnElementAsDrawnLandsOnThatElement) {
-  const QRect elements[] = {{504, 112, 129, 55},  // START
-                            {88, 56, 169, 129},   // a cannon
-                            {0, 320, 121, 161},   // the defender
-                            {16, 616, 64, 65},    // the pause symbol
-                            {0, 0, 1209, 763}};   // the window
-  for (const double scale : {0.25, 0.5, 0.7385, 0.9417}) {
-    const FitCanvas canvas(scale);
-    for (const QRect& element : elements) {
-      // A window pixel on the element's edge shows it and its neighbour mixed.
-      const QRect drawn = canvas.toWindowExactly(element).adjusted(1, 1, -1, -1);
-      for (int y = drawn.top(); y <= drawn.bottom(); ++y)
-        for (int x = drawn.left(); x <= drawn.right(); ++x)
-          ASSERT_TRUE(element.contains(canvas.toGame(QPointF(x, y))))
-              << "scale " << scale << ", window pixel " << x << ", " << y;
-    }
-  }
-}
-
-TEST(FitCanvasMapping, ARepaintCoversEveryWindowPixelItsGamePixelsReach) {
-  const FitCanvas canvas(0.9417);
-  const QRect game(504, 112, 129, 55);
-  const QRect window = canvas.toWindow(game);
-  // Every window pixel whose centre falls in the game rectangle, and one more for smoothing.
-  const QRectF exact(game.left() * 0.9417, game.top() * 0.9417, game.width() * 0.9417,
-                     game.height() * 0.9417);
-  EXPECT_TRUE(window.contains(exact.toAlignedRect().adjusted(-1, -1, 1, 1)));
-  // And the game pixels a window rectangle needs include those it shows.
-  EXPECT_TRUE(canvas.toGame(window).contains(game));
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include <memory>
 #include <utility>
 
-#include "ui/qt/placement/DeviceGrid.h"
+#include "ui/qt/placement/GameView.h"
 
 namespace ui::qt {
 namespace {
@@ -91,7 +91,9 @@ QImage decodeFile(const QString& path) {
   return image;
 }
 
-// Above 100 % the twice-size set is drawn from, where a picture has a copy there.
+// Above 100 % the twice-size set is drawn from, where a picture has a copy there. Below, the
+// normal set scaled smoothly blends its edges as well, and decodes a quarter of the pixels:
+// the window drawn smaller to fit starts as soon as at its own size.
 bool usesDoubleSize(double ratio) {
   return ratio > 1.0;
 }
@@ -205,12 +207,13 @@ void PictureCache::decodeAhead(double ratio) {
   }
 }
 
-void PictureCache::setRatio(double ratio) {
+void PictureCache::setRatio(double ratio, double home) {
+  std::erase_if(prepared_, [ratio, home](const auto& entry) {
+    return entry.first != ratio && entry.first != home;
+  });
   if (ratio == ratio_) return;
   preparing_.clear();  // prepared for the old ratio; waits for each to end
   ratio_ = ratio;
-  opaque_.clear();
-  keyed_.clear();
   for (auto& thread : decoding_)  // what they decode was for another ratio
     if (thread.valid()) thread.wait();
   const std::lock_guard lock(aheadLock_);
@@ -218,7 +221,7 @@ void PictureCache::setRatio(double ratio) {
 }
 
 const PreparedPicture& PictureCache::picture(const std::string& name, bool transparent) {
-  auto& cache = transparent ? keyed_ : opaque_;
+  auto& cache = transparent ? current().keyed : current().opaque;
   if (auto found = cache.find(name); found != cache.end()) return found->second;
   if (auto ahead = preparing_.find({name, transparent}); ahead != preparing_.end()) {
     PreparedPicture prepared = ahead->second.get();
@@ -229,7 +232,9 @@ const PreparedPicture& PictureCache::picture(const std::string& name, bool trans
 }
 
 std::optional<QRect> PictureCache::drawnPart(const std::string& name, bool transparent) const {
-  const auto& cache = transparent ? keyed_ : opaque_;
+  const auto set = prepared_.find(ratio_);
+  if (set == prepared_.end()) return std::nullopt;
+  const auto& cache = transparent ? set->second.keyed : set->second.opaque;
   const auto found = cache.find(name);
   if (found == cache.end()) return std::nullopt;
   return found->second.drawnInWindow;
@@ -237,7 +242,8 @@ std::optional<QRect> PictureCache::drawnPart(const std::string& name, bool trans
 
 void PictureCache::prepareAhead(const std::vector<std::pair<std::string, bool>>& pictures) {
   for (const auto& [name, transparent] : pictures) {
-    if ((transparent ? keyed_ : opaque_).contains(name) || preparing_.contains({name, transparent}))
+    if ((transparent ? current().keyed : current().opaque).contains(name) ||
+        preparing_.contains({name, transparent}))
       continue;
     preparing_.emplace(std::pair(name, transparent),
                        std::async(std::launch::async,
@@ -260,7 +266,6 @@ QImage PictureCache::decoded(const QString& path) {
 }
 
 PreparedPicture PictureCache::prepare(const std::string& name, bool transparent, double ratio) {
-  const DeviceGrid grid(ratio);
   const auto prepared = [ratio](QImage image, QSize size) {
     const QRect drawn = notTransparentPart(image);
     // Where the element's corner falls between device pixels, its pixels may start up to one
@@ -276,14 +281,14 @@ PreparedPicture PictureCache::prepare(const std::string& name, bool transparent,
     if (!doubleSize.isNull()) {
       const QSize size = doubleSize.size() / 2;
       return prepared(
-          smoothlyScaled(transparent ? doubleSize : onWhite(doubleSize), grid.coveringSize(size)),
+          smoothlyScaled(transparent ? doubleSize : onWhite(doubleSize), coveringSize(size, ratio)),
           size);
     }
   }
   QImage image = decoded(picturePath(name));
   const QSize size = image.size();
   if (transparent) image = colourKeyed(std::move(image));
-  return prepared(smoothlyScaled(image, grid.coveringSize(size)), size);
+  return prepared(smoothlyScaled(image, coveringSize(size, ratio)), size);
 }
 
 }  // namespace ui::qt

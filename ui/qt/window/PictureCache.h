@@ -32,11 +32,12 @@ struct PreparedPicture {
   QRect drawnInWindow;
 };
 
-// Decodes each of the game's embedded pictures once per display scale and keeps it ready to
-// blit. At 100 % the pictures are shown pixel for pixel, bitmaps drawn transparently with
-// their bottom-left pixel's colour keyed out once, here. Above 100 % the twice-size set with
-// its own soft transparency is used, scaled smoothly once to the ratio when that is not 2;
-// below 100 % the normal set is scaled smoothly once.
+// Decodes each of the game's embedded pictures once per device scale (the view's scale times
+// the display's) and keeps it ready to blit. At 100 % the pictures are shown pixel for pixel,
+// bitmaps drawn transparently with their bottom-left pixel's colour keyed out once, here.
+// Above 100 % the twice-size set with its own soft transparency is used, scaled smoothly once
+// to the scale when that is not 2; below 100 % (the window drawn smaller to fit) the normal
+// set is scaled smoothly once. Never one source pixel per device pixel.
 class PictureCache {
  public:
   // Starts decoding ahead (decodeAhead) for this ratio at once, where one is given.
@@ -46,8 +47,12 @@ class PictureCache {
   // so that the window's first frame, set up meanwhile, finds them decoded. A picture asked
   // for before its file is decoded waits for it.
   void decodeAhead(double ratio);
-  // Drops whatever was prepared for another ratio of device pixels to window pixels.
-  void setRatio(double ratio);
+  // Pictures from now on for `ratio` device pixels per game pixel. What was prepared for
+  // `home` (the window's own scale, where it comes back to from full screen) is kept beside
+  // it; whatever was prepared for any other ratio is dropped: one scale at a time besides
+  // the window's own.
+  void setRatio(double ratio, double home);
+  void setRatio(double ratio) { setRatio(ratio, ratio); }
   double ratio() const { return ratio_; }
   // The picture named by an image element; a transparent one leaves out its backdrop.
   const PreparedPicture& picture(const std::string& name, bool transparent);
@@ -65,10 +70,15 @@ class PictureCache {
   // A picture file decoded: taken from the ones decoded ahead, or decoded now.
   QImage decoded(const QString& path);
 
+  struct Prepared {
+    std::unordered_map<std::string, PreparedPicture> opaque;
+    std::unordered_map<std::string, PreparedPicture> keyed;
+  };
+  Prepared& current() { return prepared_[ratio_]; }
+
   double ratio_ = 1.0;
-  std::unordered_map<std::string, PreparedPicture> opaque_;
-  std::unordered_map<std::string, PreparedPicture> keyed_;
-  std::mutex aheadLock_;  // the preparing threads take from `ahead_`
+  std::map<double, Prepared> prepared_;  // for `ratio_`, and for the home ratio
+  std::mutex aheadLock_;                 // the preparing threads take from `ahead_`
   std::map<QString, std::future<QImage>> ahead_;
   std::array<std::future<void>, 2> decoding_;
   // The pictures being prepared for `ratio_`, each on a thread of its own.

@@ -64,10 +64,12 @@ int framePeriodMs(const QScreen* screen) {
   return static_cast<int>(std::ceil(1000.0 / hz));
 }
 
-std::optional<double> primaryScreenRatio() {
+// The device scale of the window's first frame: on a screen too small for the window, the
+// fit's scale times the display's.
+std::optional<double> firstFrameScale(const std::optional<WindowPlacement>& placement) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return std::nullopt;
-  return screen->devicePixelRatio();
+  return screen->devicePixelRatio() * (placement ? placement->scale() : 1.0);
 }
 
 }  // namespace
@@ -85,7 +87,7 @@ struct QtBackend::Impl {
         platformStart(std::make_unique<PlatformStart>(argc, argv)),
         application(argc, argv),
         platformOpened((platformStart.reset(), true)),
-        pictures(primaryScreenRatio()),
+        pictures(firstFrameScale(placement)),
         bell(makeDesktopBell()) {
     QGuiApplication::setDesktopFileName("io.github.carrots");  // Wayland finds the icon by it
     if (placement) placement->askCompositor();

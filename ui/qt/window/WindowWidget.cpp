@@ -32,6 +32,7 @@
 #include "ui/qt/placement/FitStyle.h"
 #include "ui/qt/window/GameKey.h"
 #include "ui/qt/window/MemoBox.h"
+#include "ui/qt/window/X11FramePresenter.h"
 
 namespace ui::qt {
 namespace {
@@ -178,14 +179,14 @@ void WindowWidget::syncWindowed(Control& control) {
   if (widget != nullptr) {
     // A hidden widget keeps the focus it had and would take the keys meant for the window.
     if (!control.Visible() && focusWidget() == widget) setFocus();
-    widget->setGeometry(windowedPlace(toQRect(control.bounds())));
+    widget->setGeometry(view().toWindowExactly(toQRect(control.bounds())));
     widget->setVisible(control.Visible());
   }
   syncing_ = false;
 }
 
 QImage WindowWidget::renderLabel(const TLabel& label, const QRect& device,
-                                 const DeviceGrid& grid) const {
+                                 const GameView& view) const {
   const QSize size(label.Width(), label.Height());
   QImage image(device.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
@@ -193,9 +194,8 @@ QImage WindowWidget::renderLabel(const TLabel& label, const QRect& device,
   // The text is laid out in window pixels and drawn at the device's resolution, from where
   // the label's corner truly lies, so that its glyphs scale with the window and none reaches
   // past the label's rounded edges.
-  p.translate(label.Left() * grid.ratio() - device.left(),
-              label.Top() * grid.ratio() - device.top());
-  p.scale(grid.ratio(), grid.ratio());
+  p.setTransform(view.gameToDevice() * QTransform::fromTranslate(-device.left(), -device.top()));
+  p.translate(label.Left(), label.Top());
   const QColor colour = fonts_.color(label.font().color, palette());
   switch (fonts_.substituteSymbol(label.font())) {
     case FontCatalog::Symbol::Pause:
@@ -216,11 +216,11 @@ QImage WindowWidget::renderLabel(const TLabel& label, const QRect& device,
 }
 
 const QImage& WindowWidget::labelImage(const TLabel& label, const QRect& device,
-                                       const DeviceGrid& grid) {
+                                       const GameView& view) {
   auto& cached = labelImages_[&label];
   if (cached.image.isNull() || cached.caption != label.Caption() ||
       !(cached.font == label.font()) || cached.device != device) {
-    cached = {label.Caption(), label.font(), device, renderLabel(label, device, grid)};
+    cached = {label.Caption(), label.font(), device, renderLabel(label, device, view)};
   }
   return cached.image;
 }
@@ -233,8 +233,13 @@ QWidget* WindowWidget::windowedWidget(const Control& control) const {
 
 void WindowWidget::setFitScale(double scale) {
   if (scale >= 1.0) return;
-  fit_ = std::make_unique<FitCanvas>(scale);
+  fitScale_ = scale;
+  widgetsPlacedFor_ = view();
   scaleWindowed(scale);
+}
+
+GameView WindowWidget::view() const {
+  return GameView::of({size(), devicePixelRatioF(), fitScale_, fullScreen_});
 }
 
 void WindowWidget::scaleWindowed(double scale) {
@@ -263,20 +268,16 @@ void WindowWidget::scaleWindowed(double scale) {
     if (windowedWidget(*control) != nullptr) syncWindowed(*control);
 }
 
-QRect WindowWidget::windowedPlace(const QRect& bounds) const {
-  if (full_) return full_->toWindowExactly(bounds);
-  return fit_ ? fit_->toWindowExactly(bounds) : bounds;
-}
-
 void WindowWidget::updateGameArea(const std::vector<QRect>& changed) {
   // Each rectangle less what those before it cover: a region would cut them all into bands
   // where any two of them overlap in height, and each band is one more copy to the screen.
   // Most frames' rectangles lie apart, so a region is made only for one that overlaps those
   // before it, and cut by just those.
+  const GameView shown = view();
   std::vector<QRect> parts;
   std::vector<QRect> windows;
   for (const QRect& game : changed) {
-    const QRect window = full_ ? full_->toWindow(game) : fit_ ? fit_->toWindow(game) : game;
+    const QRect window = shown.toWindow(game);
     std::optional<QRegion> rest;
     for (const QRect& before : windows)
       if (before.intersects(window)) {
@@ -291,7 +292,7 @@ void WindowWidget::updateGameArea(const std::vector<QRect>& changed) {
   }
   if (presenter_ &&
       presenter_->present(parts,
-                          [this](QPainter& frame, const std::vector<X11FramePresenter::Placed>& p) {
+                          [this](QPainter& frame, const std::vector<FramePresenter::Placed>& p) {
                             paintFrame(frame, p);
                           }))
     return;
@@ -304,32 +305,29 @@ void WindowWidget::presentFramesOn(const QByteArray& displayName) {
   presenter_ = std::make_unique<X11FramePresenter>(displayName, *this);
 }
 
-void WindowWidget::paintFrame(QPainter& frame,
-                              const std::vector<X11FramePresenter::Placed>& parts) {
+void WindowWidget::paintFrame(QPainter& frame, const std::vector<FramePresenter::Placed>& parts) {
   std::vector<QRect> widgets;
   for (const QObject* child : children())
     if (const auto* widget = qobject_cast<const QWidget*>(child);
         widget != nullptr && widget->isVisible())
       widgets.push_back(widget->geometry());
-  const DeviceGrid grid = preparedGrid();
+  const GameView shown = preparedView();
   const QTransform asGiven = frame.worldTransform();
   paintInDevicePixels(frame);
   const QTransform inDevicePixels = frame.worldTransform();
   paintingFrame_ = true;
-  for (const X11FramePresenter::Placed& placed : parts) {
+  for (const FramePresenter::Placed& placed : parts) {
     const QRect& part = placed.part;
-    // Where the picture is scaled, or a text box or tick box lies in the part, Qt draws it as
-    // it would on the window.
-    const bool nearWidget = std::any_of(widgets.begin(), widgets.end(),
-                                        [&part](const QRect& w) { return w.intersects(part); });
-    if (full_ || fit_ || nearWidget) {
+    // Where a text box or tick box lies in the part, Qt draws it as it would on the window.
+    if (std::any_of(widgets.begin(), widgets.end(),
+                    [&part](const QRect& w) { return w.intersects(part); })) {
       frame.setWorldTransform(asGiven);
       render(&frame, placed.at, QRegion(part), QWidget::DrawChildren);
       continue;
     }
     frame.setWorldTransform(inDevicePixels);
-    frame.translate(QPointF(placed.at - part.topLeft()) * grid.ratio());
-    paintArea(frame, part, grid);
+    frame.translate(QPointF(placed.at - part.topLeft()) * shown.deviceRatio());
+    paintThroughView(frame, part, shown);
   }
   paintingFrame_ = false;
 }
@@ -344,71 +342,59 @@ bool WindowWidget::switchingItself() const {
 }
 
 void WindowWidget::followWindowState() {
-  std::optional<FullScreenPicture> wanted;
-  if (isFullScreen()) wanted.emplace(size(), devicePixelRatioF());
-  if (wanted == full_) return;
-  full_ = wanted;
-  scaleWindowed(full_ ? full_->scale() : fit_ ? fit_->scale() : 1.0);
+  fullScreen_ = isFullScreen();
+  const GameView now = view();
+  if (widgetsPlacedFor_ == now) return;
+  widgetsPlacedFor_ = now;
+  scaleWindowed(now.scale());
   update();
 }
 
 std::optional<QPoint> WindowWidget::gamePoint(const QMouseEvent& event) const {
-  if (full_) return full_->toGame(event.position());
-  if (fit_) return fit_->toGame(event.position());
-  const DeviceGrid grid(devicePixelRatioF());
-  return QPoint(grid.logicalAt(event.position().x()), grid.logicalAt(event.position().y()));
+  return view().toGame(event.position());
 }
 
-DeviceGrid WindowWidget::preparedGrid() {
-  // Drawn smaller to fit, the game is painted at its own pixels into a frame of full size.
-  const DeviceGrid grid = full_ ? full_->grid() : DeviceGrid(fit_ ? 1.0 : devicePixelRatioF());
-  if (grid.ratio() != preparedRatio_) {
-    preparedRatio_ = grid.ratio();
-    pictures_.setRatio(grid.ratio());
+GameView WindowWidget::preparedView() {
+  const GameView shown = view();
+  if (shown.deviceScale() != preparedScale_) {
+    preparedScale_ = shown.deviceScale();
+    // The window's own pictures are kept through full screen, for its way back.
+    const GameView own = GameView::of({size(), devicePixelRatioF(), fitScale_, false});
+    pictures_.setRatio(preparedScale_, own.deviceScale());
     labelImages_.clear();
     prepareShownPictures();
     // On a slow machine that takes a while after a switch of full screen, and the window
     // manager's events of the switch wait behind it.
     if (switchingItself()) switchRequested_.start();
   }
-  return grid;
+  return shown;
 }
 
 void WindowWidget::paintEvent(QPaintEvent* event) {
-  const DeviceGrid grid = preparedGrid();
-  if (full_) {
-    paintFullScreen(*event, grid);
-    reportFirstFrame();
-    return;
-  }
-  if (fit_) {
-    fit_->paint(*this, event->region(), [this, &grid](QPainter& painter, const QRect& area) {
-      paintArea(painter, area, grid);
-    });
-    reportFirstFrame();
-    return;
-  }
+  const GameView shown = preparedView();
   QPainter painter(this);
   paintInDevicePixels(painter);
-  for (const QRect& area : event->region()) paintArea(painter, area, grid);
+  for (const QRect& window : event->region()) paintThroughView(painter, window, shown);
   reportFirstFrame();
 }
 
-void WindowWidget::paintFullScreen(const QPaintEvent& event, const DeviceGrid& grid) {
-  QPainter painter(this);
-  paintInDevicePixels(painter);
-  const QRect picture = full_->devicePicture();
-  QRegion border;
-  for (const QRect& r : event.region())
-    border += QRegion(scaledCovering(r, devicePixelRatioF())).subtracted(picture);
-  for (const QRect& r : border)
-    inBands(r, [&](const QRect& band) { painter.fillRect(band, Qt::black); });
-  // The picture is painted as in the window, on a grid at its own scale from its corner.
-  painter.translate(full_->deviceOrigin());
-  for (const QRect& r : event.region()) {
-    const QRect game = full_->toGame(r);
-    if (!game.isEmpty()) paintArea(painter, game, grid);
+void WindowWidget::paintThroughView(QPainter& painter, const QRect& window, const GameView& view) {
+  const QRect device = scaledCovering(window, view.deviceRatio());
+  if (const std::optional<QRect> picture = view.devicePicture())
+    for (const QRect& border : QRegion(device).subtracted(*picture))
+      inBands(border, [&](const QRect& band) { painter.fillRect(band, Qt::black); });
+  const QRect game = view.toGame(window);
+  if (game.isEmpty()) return;
+  // The game pixels at the rectangle's edges may reach past its device pixels, where other
+  // parts of a frame for the screen lie: cut there. At a whole ratio of its own size they
+  // never do.
+  const bool reachesOut = !device.contains(view.toDevice(game));
+  if (reachesOut) {
+    painter.save();
+    painter.setClipRect(device, Qt::IntersectClip);
   }
+  paintArea(painter, game, view);
+  if (reachesOut) painter.restore();
 }
 
 void WindowWidget::prepareShownPictures() {
@@ -421,13 +407,13 @@ void WindowWidget::prepareShownPictures() {
   pictures_.prepareAhead(shown);
 }
 
-void WindowWidget::paintArea(QPainter& painter, const QRect& area, const DeviceGrid& grid) {
+void WindowWidget::paintArea(QPainter& painter, const QRect& area, const GameView& view) {
   const std::vector<const Control*> shown =
       form_.paintList({area.x(), area.y(), area.width(), area.height()});
-  const QRect deviceArea = grid.rect(area);
+  const QRect deviceArea = view.toDevice(area);
   // The part of an image element its picture covers, in device pixels.
-  const auto pictureShown = [&grid](const QRect& element, const PreparedPicture& picture) {
-    return grid.rect(element.intersected(QRect(element.topLeft(), picture.size)));
+  const auto pictureShown = [&view](const QRect& element, const PreparedPicture& picture) {
+    return view.toDevice(element.intersected(QRect(element.topLeft(), picture.size)));
   };
   // The window colour shows only where the background picture leaves room.
   QRegion uncovered(deviceArea);
@@ -442,7 +428,7 @@ void WindowWidget::paintArea(QPainter& painter, const QRect& area, const DeviceG
     inBands(r, [&](const QRect& band) { painter.fillRect(band, windowColour); });
   for (const Control* control : shown) {
     const QRect element = toQRect(control->bounds());
-    const QRect device = grid.rect(element);
+    const QRect device = view.toDevice(element);
     if (control->kind() == Control::Kind::Image) {
       const auto* image = static_cast<const TImage*>(control);
       const PreparedPicture& picture = pictures_.picture(image->picture(), image->Transparent());
@@ -451,7 +437,7 @@ void WindowWidget::paintArea(QPainter& painter, const QRect& area, const DeviceG
            picture.image);
     } else if (control->kind() == Control::Kind::Label) {
       blit(painter, device.topLeft(), device, deviceArea,
-           labelImage(*static_cast<const TLabel*>(control), device, grid));
+           labelImage(*static_cast<const TLabel*>(control), device, view));
     }
   }
 }

@@ -18,12 +18,10 @@
 #include <vector>
 
 #include "ui/Form.h"
-#include "ui/qt/placement/DeviceGrid.h"
-#include "ui/qt/placement/FitCanvas.h"
-#include "ui/qt/placement/FullScreenPicture.h"
+#include "ui/qt/placement/GameView.h"
 #include "ui/qt/window/FontCatalog.h"
+#include "ui/qt/window/FramePresenter.h"
 #include "ui/qt/window/PictureCache.h"
-#include "ui/qt/window/X11FramePresenter.h"
 
 namespace ui {
 class TLabel;
@@ -35,11 +33,11 @@ class MemoBox;
 
 // The game window. It fills what needs repainting with the window colour and draws the
 // visible pictures and labels over it in definition order, each cut to its own rectangle,
-// at the device's resolution with pictures and texts prepared once per display scale;
-// the memo and tick boxes are child widgets above them all. Mouse presses on the painted
-// part go through the form's click routing. The window itself holds the keyboard focus
-// unless the player gives it to the memo or a tick box. In full screen everything is drawn
-// at the full-screen picture's scale, centred on black; F11 switches.
+// at the device's resolution with pictures and texts prepared once per device scale;
+// the memo and tick boxes are child widgets above them all. Everything is shown through one
+// view (its own size, drawn smaller to fit, or full screen, centred on black; F11 switches),
+// and mouse presses come back through it to the form's click routing. The window itself
+// holds the keyboard focus unless the player gives it to the memo or a tick box.
 class WindowWidget : public QWidget {
  public:
   WindowWidget(Form& form, const FontCatalog& fonts, PictureCache& pictures);
@@ -52,7 +50,7 @@ class WindowWidget : public QWidget {
   void setFitScale(double scale);
   // Starts preparing the pictures of the first frame while the window is still being set
   // up. Call once its scale is set, before it is shown.
-  void prepareFirstFrame() { preparedGrid(); }
+  void prepareFirstFrame() { preparedView(); }
   // Repaints a region given in game pixels: straight onto the screen where frames can go
   // there, else through Qt.
   void updateGameArea(const std::vector<QRect>& changed);
@@ -63,8 +61,8 @@ class WindowWidget : public QWidget {
     if (presenter_) presenter_->waitUntilShown();
   }
   // The frames that went straight to the screen.
-  X11FramePresenter::Count framesPresented() const {
-    return presenter_ ? presenter_->presented() : X11FramePresenter::Count{};
+  FramePresenter::Count framesPresented() const {
+    return presenter_ ? presenter_->presented() : FramePresenter::Count{};
   }
   // While a frame for the screen is painted: parts Qt draws for it come as paint events of
   // the window, though the window itself is not painted.
@@ -72,8 +70,8 @@ class WindowWidget : public QWidget {
   // Full screen on or off. The switch takes the window away for a moment: a running game is
   // not paused for that.
   void toggleFullScreen();
-  // The picture's place and scale while the window is in full screen.
-  const std::optional<FullScreenPicture>& fullScreenPicture() const { return full_; }
+  // How the game is shown now.
+  GameView view() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -95,51 +93,52 @@ class WindowWidget : public QWidget {
     QImage image;
   };
 
-  // Paints one rectangle of a frame, given in window pixels: window colour, then pictures
-  // and labels over it, each cut to its element's device pixels.
-  void paintArea(QPainter& painter, const QRect& area, const DeviceGrid& grid);
-  // The device grid of the next paint, with the pictures and labels prepared for it.
-  DeviceGrid preparedGrid();
+  // Paints the device pixels of a rectangle of window pixels through `view`, with `painter` in
+  // device pixels: the one way every frame is painted, whatever the view.
+  void paintThroughView(QPainter& painter, const QRect& window, const GameView& view);
+  // Paints a rectangle of game pixels: window colour, then pictures and labels over it, each
+  // cut to its element's device pixels.
+  void paintArea(QPainter& painter, const QRect& area, const GameView& view);
+  // The view of the next paint, with the pictures and labels prepared for it.
+  GameView preparedView();
   // Paints the parts of a frame that goes straight to the screen with `frame`, each where it
   // is placed.
-  void paintFrame(QPainter& frame, const std::vector<X11FramePresenter::Placed>& parts);
+  void paintFrame(QPainter& frame, const std::vector<FramePresenter::Placed>& parts);
   // Starts preparing the pictures of every shown image element at once, for the first frame at
   // a scale.
   void prepareShownPictures();
-  const QImage& labelImage(const TLabel& label, const QRect& device, const DeviceGrid& grid);
-  QImage renderLabel(const TLabel& label, const QRect& device, const DeviceGrid& grid) const;
+  const QImage& labelImage(const TLabel& label, const QRect& device, const GameView& view);
+  QImage renderLabel(const TLabel& label, const QRect& device, const GameView& view) const;
   void createWindowedWidgets();
   QWidget* windowedWidget(const Control& control) const;
   // The windowed element whose widget has the keyboard focus, none when the window has it.
   const Control* focusedElement() const;
   // The game pixel under the mouse; none on the black border of full screen.
   std::optional<QPoint> gamePoint(const QMouseEvent& event) const;
-  // The window's place of a windowed element's rectangle.
-  QRect windowedPlace(const QRect& bounds) const;
   // The text box and the tick boxes, font and measures, at `scale` of their size.
   void scaleWindowed(double scale);
   // Full screen however it came, from F11 or from the window manager: takes up its size.
   void followWindowState();
-  void paintFullScreen(const QPaintEvent& event, const DeviceGrid& grid);
   // Within a moment of the game's own full-screen switch.
   bool switchingItself() const;
 
   Form& form_;
   const FontCatalog& fonts_;
   PictureCache& pictures_;
-  double preparedRatio_ = 0.0;  // the scale pictures and labels are prepared for; none yet
+  double preparedScale_ = 0.0;  // the device scale pictures and labels are prepared for; none yet
   std::unordered_map<const TLabel*, LabelImage> labelImages_;
   std::unordered_map<const Control*, MemoBox*> memos_;
   std::unordered_map<const Control*, QCheckBox*> checkBoxes_;
   bool syncing_ = false;
   bool paintingFrame_ = false;
-  std::unique_ptr<FitCanvas> fit_;  // only on a screen too small for the window
-  std::optional<FullScreenPicture> full_;
+  double fitScale_ = 1.0;  // below 1 only on a screen too small for the window
+  bool fullScreen_ = false;
+  std::optional<GameView> widgetsPlacedFor_;  // the view the text box and tick boxes are placed in
   QElapsedTimer switchRequested_;
   QFont normalFont_;
   double windowedScale_ = 1.0;
-  QStyle* windowedStyle_ = nullptr;               // none at the normal size
-  std::unique_ptr<X11FramePresenter> presenter_;  // last: it watches the window while it lives
+  QStyle* windowedStyle_ = nullptr;            // none at the normal size
+  std::unique_ptr<FramePresenter> presenter_;  // last: it watches the window while it lives
 };
 
 }  // namespace ui::qt

@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+#include "ui/qt/window/FramePresenter.h"
+
 class QObject;
 class QPainter;
 class QWidget;
@@ -30,37 +32,23 @@ namespace ui::qt {
 // Qt still paints what it paints itself (the first frame, the text box and tick boxes), and
 // whenever the server exposes the window, Qt repaints all of it, since its own picture of the
 // window does not hold the frames put here.
-class X11FramePresenter {
+class X11FramePresenter : public FramePresenter {
  public:
   // For the window on the X display `displayName`; the display is reached at the first frame.
   X11FramePresenter(QByteArray displayName, QWidget& window);
-  ~X11FramePresenter();
+  ~X11FramePresenter() override;
   X11FramePresenter(const X11FramePresenter&) = delete;
   X11FramePresenter& operator=(const X11FramePresenter&) = delete;
 
-  // A rectangle of the window's own pixels and where its corner lies in the image, in the
-  // image's window pixels.
-  struct Placed {
-    QRect part;
-    QPoint at;
-  };
-  // Lays `parts` (rectangles of the window's own pixels that do not overlap) out on an image
-  // on the shared memory where it has room, has `paint` paint them there with a painter on it,
-  // and puts them on the screen. False when it cannot: the window is not shown, the display
+  // Lays the parts out on an image on the shared memory where it has room, paints them and
+  // puts them on the screen. False when it cannot: the window is not shown, the display
   // offers no shared memory by descriptor, the window's pixels are not 32-bit BGRX, the
-  // display scale is not whole, or the parts are more than the image holds. The caller then
-  // has Qt repaint them.
-  using Paint = std::function<void(QPainter& frame, const std::vector<Placed>& parts)>;
-  bool present(const std::vector<QRect>& parts, const Paint& paint);
+  // display scale is not whole, or the parts are more than the image holds.
+  bool present(const std::vector<QRect>& parts, const Paint& paint) override;
   // Returns once the server has put the last frame on the screen: what another connection
   // asks of the server after that sees it.
-  void waitUntilShown() { waitForServer(); }
-  // The frames that went to the screen this way, and the window pixels they covered.
-  struct Count {
-    std::uint64_t frames = 0;
-    std::uint64_t pixels = 0;
-  };
-  const Count& presented() const { return presented_; }
+  void waitUntilShown() override { waitForServer(); }
+  const Count& presented() const override { return presented_; }
 
  private:
   struct Connection;
