@@ -14,6 +14,8 @@ set -euo pipefail
 carrots=$(realpath "$1")
 scale=${QT_SCALE_FACTOR:-1}
 source "$(dirname "$0")/lib.sh"
+# At a whole scale the frames go straight to the window, and an exposure has the game paint all
+# of it anew; elsewhere Qt would put back its own copy of the window, which is no fresh paint.
 [[ "$scale" =~ ^[12]$ ]] || fail "a display scale of 1 or 2, not $scale"
 command -v xrandr >/dev/null || fail "xrandr is not installed (tools/install-deps)"
 command -v xrefresh >/dev/null || fail "xrefresh is not installed (tools/install-deps)"
