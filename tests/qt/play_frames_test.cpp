@@ -6,9 +6,9 @@
 // shot flying, a kill's splash shown over a bunny and taken away again with it. Each frame is
 // painted the way play paints it, only where something changed: through Qt into the window's
 // backing store, or on an X server straight onto the window. What that leaves must be, pixel
-// for pixel, what one fresh paint of the same state shows, also after the window was covered
-// and uncovered. Run at the display scale of this process (QT_SCALE_FACTOR), and at a ratio
-// of 1 also drawn smaller to fit a 1280 x 720 screen.
+// for pixel, what one fresh paint of the same state shows, also after the window was resized,
+// and covered and uncovered. Run at the display scale of this process (QT_SCALE_FACTOR), and
+// at a ratio of 1 also drawn smaller to fit a 1280 x 720 screen.
 #include <gtest/gtest.h>
 
 #include <QBackingStore>
@@ -30,6 +30,7 @@
 
 namespace {
 
+using qt_testing::runUntil;
 using qt_testing::settle;
 using qt_testing::sharedBackend;
 
@@ -266,6 +267,25 @@ TEST_F(PlayFrames, PaintedWhereTheyChangedEqualAFreshPaintDrawnSmallerToFit) {
   EXPECT_GT(playAndCompare(), 10);
   EXPECT_LT(counter.largestShare, 0.5);
   checkStraightFramesSurviveCovering();
+}
+
+// Resized larger than the picture, smaller than it and back, the window repaints all of
+// itself once; the frames after that, painted where they changed, still leave what a fresh
+// paint shows.
+TEST_F(PlayFrames, PaintedWhereTheyChangedEqualAFreshPaintAfterResizes) {
+  open(1.0);
+  const QSize designed = window().size();
+  // The larger size stays on the X server's screen at 200 %, where the grab can see it.
+  for (const QSize size : {designed + QSize(36, 40), QSize(900, 560), designed}) {
+    SCOPED_TRACE("resized to " + std::to_string(size.width()) + " x " +
+                 std::to_string(size.height()));
+    window().resize(size);
+    ASSERT_TRUE(runUntil([&] { return window().size() == size; }));
+    settle();
+    counter.largestShare = 0.0;  // not the resize's own paint of the whole window
+    EXPECT_GT(playAndCompare(), 10);
+    EXPECT_LT(counter.largestShare, 0.5);
+  }
 }
 
 }  // namespace
