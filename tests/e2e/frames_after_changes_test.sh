@@ -27,23 +27,11 @@ on_exit() { kill "$wm_pid" 2>/dev/null || true; }
 measure screen xdotool getdisplaygeometry
 read -r screen_w screen_h <<<"$screen"
 first_screen=${screen_w}x$screen_h
-# Xvfb's screen can be made smaller than the size it started with, to modes added to it.
-for size in 1280x720 1366x768 1600x900 1920x1080; do
-  w=${size%x*} h=${size#*x}
-  xrandr --newmode "$size" 60 "$w" $((w + 8)) $((w + 16)) $((w + 24)) "$h" $((h + 1)) $((h + 2)) $((h + 3))
-  xrandr --addmode screen "$size"
-done
+add_screen_modes 1280x720 1366x768 1600x900 1920x1080
 
 # The pictures are of the game's window alone, as the game painted it.
 picture() { import -window "$game_window" "$1"; }
 
-prompt_open() { xdotool search --onlyvisible --name '^Highscore$' >/dev/null 2>&1; }
-# A lost life's prompt is cancelled, and the game plays on.
-cancel_prompt() {
-  xdotool key Escape
-  sleep 0.3
-  xdotool windowactivate --sync "$game_window" 2>/dev/null || true
-}
 
 # wait_for_client W H WHAT: until the window's client area is W x H device pixels.
 wait_for_client() {
@@ -57,8 +45,6 @@ wait_for_client() {
   done
 }
 
-# set_screen WxH: the screen's size changes, as a player's display settings change it.
-set_screen() { xrandr --output screen --mode "$1" --fb "$1"; }
 
 # keeps_running WHAT: the picture moves on by itself, the game not paused; then the cannons
 # fire, so that few bunnies reach the carrots.

@@ -74,7 +74,7 @@ done
 xdotool key F11
 wait_for_geometry "$window_before" "the second F11"
 # Still running, before the first lost life's prompt stops it: the picture moves on.
-xdotool search --onlyvisible --name '^Highscore$' >/dev/null 2>&1 &&
+prompt_open &&
   fail "a life was lost before the window came back: the machine is too slow for this test"
 screenshot running-1.png
 sleep 0.5

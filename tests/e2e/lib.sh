@@ -187,6 +187,29 @@ window_geometry() {
     /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
 }
 
+# prompt_open: a name prompt is showing.
+prompt_open() { xdotool search --onlyvisible --name '^Highscore$' >/dev/null 2>&1; }
+# cancel_prompt: the name prompt is cancelled, and the game window has the keys again.
+cancel_prompt() {
+  xdotool key Escape
+  sleep 0.3
+  xdotool windowactivate --sync "$game_window" 2>/dev/null || true
+}
+
+# add_screen_modes WxH...: sizes the screen can be set to. Xvfb's screen can be made smaller
+# than the size it started with, to modes added to it.
+add_screen_modes() {
+  local size w h
+  for size in "$@"; do
+    w=${size%x*} h=${size#*x}
+    xrandr --newmode "$size" 60 "$w" $((w + 8)) $((w + 16)) $((w + 24)) "$h" $((h + 1)) \
+      $((h + 2)) $((h + 3))
+    xrandr --addmode screen "$size"
+  done
+}
+# set_screen WxH: the screen's size changes, as a player's display settings change it.
+set_screen() { xrandr --output screen --mode "$1" --fb "$1"; }
+
 # locate_window: once the window manager has framed the game's window and it stands still,
 # sets game_window, client_x, client_y, client_w, client_h, the frame's sides frame_left, frame_right,
 # frame_top, frame_bottom, and outer_x, outer_y, outer_w, outer_h, the frame's; game_w, game_h

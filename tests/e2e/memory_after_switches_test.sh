@@ -38,13 +38,6 @@ expect_given_back() {
   [ "$after" -le $(($1 + 10)) ] || fail "$2: the game's memory grew from $1 to $after MB"
 }
 
-prompt_open() { xdotool search --onlyvisible --name '^Highscore$' >/dev/null 2>&1; }
-# A lost life's prompt is cancelled and the game plays on; F11 meanwhile reached the prompt.
-cancel_prompt() {
-  xdotool key Escape
-  sleep 0.3
-  xdotool windowactivate --sync "$game_window" 2>/dev/null || true
-}
 
 # switch_to "X Y W H": F11, until the window's client area is there.
 switch_to() {
@@ -90,19 +83,14 @@ for _ in $(seq 10); do
 done
 expect_given_back "$in_game" "20 switches during a game"
 
-# Xvfb's screen can be made smaller than the size it started with, to modes added to it.
 sizes=(1280x720 1366x768 1600x900 1920x1080)
-for size in "${sizes[@]::3}"; do
-  w=${size%x*} h=${size#*x}
-  xrandr --newmode "$size" 60 "$w" $((w + 8)) $((w + 16)) $((w + 24)) "$h" $((h + 1)) $((h + 2)) $((h + 3))
-  xrandr --addmode screen "$size"
-done
+add_screen_modes "${sizes[@]::3}"  # the fourth is the size the screen starts with
 prompt_open && cancel_prompt
 resident_mb before_changes
 switch_to "$full"
 for i in $(seq 10); do
   size=${sizes[$(((i + 1) % 4))]}
-  xrandr --output screen --mode "$size" --fb "$size"
+  set_screen "$size"
   tries=0
   until [ "$(window_geometry "$game_window")" = "0 0 ${size%x*} ${size#*x}" ]; do
     tries=$((tries + 1))
