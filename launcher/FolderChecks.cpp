@@ -117,11 +117,11 @@ Player Player::current() {
 
 namespace {
 
-// Opens the folder that holds `folder` as a path handle and says what is wrong with it;
-// -1 where it cannot be opened (with why in `refusal` unless `missingIsFine` and it is not
-// there).
+// Opens the folder that holds `folder` as a path handle, with its owner in `owner`, and says
+// what is wrong with it; -1 where it cannot be opened (with why in `refusal` unless
+// `missingIsFine` and it is not there).
 int openHolder(const fs::path& folder, const Player& player, bool missingIsFine,
-               std::string& refusal) {
+               std::string& refusal, uid_t& owner) {
   Folder holder{folder.parent_path()};
   holder.isHolder = true;
   struct stat link {};
@@ -133,6 +133,7 @@ int openHolder(const fs::path& folder, const Player& player, bool missingIsFine,
     return -1;
   }
   refusal = refusalFor(holder, player);
+  owner = holder.info.st_uid;
   return holderFd;
 }
 
@@ -140,20 +141,20 @@ int openHolder(const fs::path& folder, const Player& player, bool missingIsFine,
 
 std::string refusalOfHolder(const fs::path& folder, const Player& player) {
   std::string refusal;
-  const int holderFd = openHolder(folder, player, true, refusal);
+  uid_t owner = 0;
+  const int holderFd = openHolder(folder, player, true, refusal, owner);
   if (holderFd >= 0) close(holderFd);
   return refusal;
 }
 
 CheckedScoresFolder::CheckedScoresFolder(const fs::path& folder, const Player& player) {
-  const int holderFd = openHolder(folder, player, false, refusal_);
+  uid_t holderOwner = 0;
+  const int holderFd = openHolder(folder, player, false, refusal_, holderOwner);
   if (holderFd < 0) return;
   struct stat link {};
   if (refusal_.empty()) {
     Folder scores{folder};
-    struct stat holderInfo {};
-    fstat(holderFd, &holderInfo);
-    scores.inPlayersFolder = holderInfo.st_uid == player.uid;
+    scores.inPlayersFolder = holderOwner == player.uid;
     const std::string name = folder.filename().string();
     scores.isLink =
         fstatat(holderFd, name.c_str(), &link, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(link.st_mode);
