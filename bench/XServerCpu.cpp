@@ -4,8 +4,6 @@
 
 #include "bench/XServerCpu.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -50,21 +48,6 @@ std::optional<pid_t> localXServer() {
     }
   }
   return std::nullopt;
-}
-
-double processCpuSeconds(pid_t pid) {
-  std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
-  std::string stat;
-  std::getline(file, stat);
-  // Fields after the command name, which may hold blanks, begin after its closing bracket.
-  const auto close = stat.rfind(')');
-  if (close == std::string::npos) return 0.0;
-  std::istringstream fields(stat.substr(close + 2));
-  std::string field;
-  for (int i = 3; i < 14; ++i) fields >> field;  // state to cmajflt: fields 3 to 13
-  double user = 0, system = 0;
-  fields >> user >> system;  // fields 14 and 15, in clock ticks
-  return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 double scheduledCpuSeconds(pid_t pid) {

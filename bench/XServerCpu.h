@@ -15,9 +15,6 @@ namespace bench {
 // names no local server or its process cannot be seen.
 std::optional<pid_t> localXServer();
 
-// User and system CPU time a process has used so far, from /proc; 0 if it cannot be read.
-double processCpuSeconds(pid_t pid);
-
 // The time the scheduler has run the threads of a process alive now, to the nanosecond
 // (/proc/PID/task/*/schedstat), where /proc/PID/stat counts 10 ms ticks, too coarse for a
 // share of 1 %. A thread that ended is not in it.

@@ -277,7 +277,7 @@ int main(int argc, char** argv) {
     load = Load{};
     measureFrom = bench::monotonicNs();
     cpuFrom = bench::cpuSeconds();
-    if (xServer) xServerCpuFrom = bench::processCpuSeconds(*xServer);
+    if (xServer) xServerCpuFrom = bench::scheduledCpuSeconds(*xServer);
     summary.beepsAtStart = recording.beeps();
     paintCounter.paints = 0;
     paintCounter.pixels = 0;
@@ -287,7 +287,7 @@ int main(int argc, char** argv) {
   QTimer::singleShot(300 + kWarmUpMs + options.seconds * 1000, [&] {
     const std::int64_t measureTo = bench::monotonicNs();
     summary.cpuSeconds = bench::cpuSeconds() - cpuFrom;
-    if (xServer) summary.xServerCpuSeconds = bench::processCpuSeconds(*xServer) - xServerCpuFrom;
+    if (xServer) summary.xServerCpuSeconds = bench::scheduledCpuSeconds(*xServer) - xServerCpuFrom;
     summary.seconds = static_cast<double>(measureTo - measureFrom) / 1e9;
     summary.beepsAtEnd = recording.beeps();
     // Frames put straight on the screen come without a paint event.
